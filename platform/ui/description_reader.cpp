@@ -1,0 +1,206 @@
+#include "platform/ui/description_reader.h"
+
+#include "platform/ui/class_registry.h"
+#include "platform/ui/form.h"
+#include "platform/ui/notify_event.h"
+
+#include <QFile>
+#include <QMetaProperty>
+#include <QStringList>
+
+#include <string>
+
+namespace {
+
+[[noreturn]] void Fail(int line, const QString& what)
+{
+    throw EReadError("Line " + std::to_string(line) + ": " + what.toStdString());
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ClassOf(const QObject& object)
+{
+    return QString::fromLatin1(object.metaObject()->className());
+}
+
+// Only what our own classes declare can be set, not the properties Qt's
+// widgets bring along; by convention our class names begin with T.
+QMetaProperty PublishedProperty(const QObject& object, const QString& name)
+{
+    const QMetaObject* meta = object.metaObject();
+    const int index = meta->indexOfProperty(name.toLatin1().constData());
+    if (index < 0) {
+        return {};
+    }
+    QMetaProperty property = meta->property(index);
+    return property.enclosingMetaObject()->className()[0] == 'T' ? property : QMetaProperty();
+}
+
+QVariant EnumValue(const QMetaProperty& property, const DescriptionProperty& stored)
+{
+    const QMetaEnum enumerator = property.enumerator();
+    const DescriptionValue& value = stored.value;
+    bool ok = false;
+    int result = 0;
+    if (property.isFlagType() && value.kind == DescriptionValue::Kind::Set) {
+        QStringList keys;
+        for (const std::string& item : value.items) {
+            keys << Text(item);
+        }
+        result = keys.isEmpty() ? 0 : enumerator.keysToValue(keys.join(QLatin1Char('|')).toLatin1(), &ok);
+        ok = ok || keys.isEmpty();
+    } else if (!property.isFlagType() && value.kind == DescriptionValue::Kind::Identifier) {
+        result = enumerator.keyToValue(value.text.c_str(), &ok);
+    }
+    if (!ok) {
+        Fail(stored.line, QStringLiteral("invalid value for %1").arg(Text(stored.name)));
+    }
+    return QVariant(property.metaType(), &result);
+}
+
+QVariant HandlerValue(const TForm& form, const DescriptionProperty& stored)
+{
+    if (stored.value.kind != DescriptionValue::Kind::Identifier) {
+        Fail(stored.line, QStringLiteral("%1 takes the name of a method").arg(Text(stored.name)));
+    }
+    const QMetaObject* meta = form.metaObject();
+    const QByteArray signature = QByteArray::fromStdString(stored.value.text) + "(QObject*)";
+    const int index = meta->indexOfMethod(signature.constData());
+    if (index < 0) {
+        Fail(stored.line, QStringLiteral("%1 has no published method %2")
+                              .arg(ClassOf(form), Text(stored.value.text)));
+    }
+    return QVariant::fromValue(TNotifyEvent{const_cast<TForm*>(&form), meta->method(index)});
+}
+
+QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stored, const TForm& form)
+{
+    using Kind = DescriptionValue::Kind;
+    const DescriptionValue& value = stored.value;
+    if (property.isEnumType()) {
+        return EnumValue(property, stored);
+    }
+    const QMetaType type = property.metaType();
+    if (type == QMetaType::fromType<int>() && value.kind == Kind::Integer) {
+        return value.integer;
+    }
+    if (type == QMetaType::fromType<QString>() && value.kind == Kind::String) {
+        return Text(value.text);
+    }
+    if (type == QMetaType::fromType<bool>() && value.kind == Kind::Identifier &&
+        (value.text == "True" || value.text == "False")) {
+        return value.text == "True";
+    }
+    if (type == QMetaType::fromType<TNotifyEvent>()) {
+        return HandlerValue(form, stored);
+    }
+    Fail(stored.line, QStringLiteral("invalid value for %1").arg(Text(stored.name)));
+}
+
+// "Font.Height" sets Height on the object that the Font property holds.
+void SetProperty(QObject& target, const DescriptionProperty& stored, const TForm& form)
+{
+    const QStringList path = Text(stored.name).split(QLatin1Char('.'));
+    QObject* object = &target;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QMetaProperty property = PublishedProperty(*object, path[i]);
+        if (!property.isValid()) {
+            Fail(stored.line, QStringLiteral("%1 has no property %2").arg(ClassOf(target), Text(stored.name)));
+        }
+        if (i + 1 < path.size()) {
+            object = property.read(object).value<QObject*>();
+            if (!object) {
+                Fail(stored.line, QStringLiteral("%1 has no property %2").arg(ClassOf(target), Text(stored.name)));
+            }
+        } else if (!property.isWritable() || !property.write(object, ValueFor(property, stored, form))) {
+            Fail(stored.line, QStringLiteral("%1 of %2 cannot be set").arg(Text(stored.name), ClassOf(target)));
+        }
+    }
+}
+
+// A published field is a property of the form's own class that holds a control.
+bool IsField(const QMetaProperty& property)
+{
+    return property.metaType().flags().testFlag(QMetaType::PointerToQObject);
+}
+
+void BindField(TForm& form, QObject* control, int line)
+{
+    const QMetaProperty field = PublishedProperty(form, control->objectName());
+    if (!field.isValid() || !IsField(field)) {
+        return;  // a control without a field of its own is allowed
+    }
+    if (!control->metaObject()->inherits(field.metaType().metaObject())) {
+        Fail(line, QStringLiteral("field %1 of %2 cannot hold a %3")
+                       .arg(control->objectName(), ClassOf(form), ClassOf(*control)));
+    }
+    field.write(&form, QVariant(field.metaType(), &control));
+}
+
+void CheckEveryFieldBound(const TForm& form, int line)
+{
+    const QMetaObject* meta = form.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty field = meta->property(i);
+        if (IsField(field) && !field.read(&form).value<QObject*>()) {
+            Fail(line, QStringLiteral("no control for field %1 of %2")
+                           .arg(QString::fromLatin1(field.name()), ClassOf(form)));
+        }
+    }
+}
+
+void AddControl(TForm& form, const DescriptionObject& stored)
+{
+    const QString name = Text(stored.name);
+    if (form.ClientSurface()->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+        Fail(stored.line, QStringLiteral("a second control named %1").arg(name));
+    }
+    QWidget* control = CreateControl(Text(stored.className), form.ClientSurface());
+    if (!control) {
+        Fail(stored.line, QStringLiteral("unknown class %1").arg(Text(stored.className)));
+    }
+    control->setObjectName(name);
+    if (!stored.children.empty()) {
+        Fail(stored.children.front().line,
+             QStringLiteral("a %1 cannot hold controls").arg(Text(stored.className)));
+    }
+    for (const DescriptionProperty& property : stored.properties) {
+        SetProperty(*control, property, form);
+    }
+    BindField(form, control, stored.line);
+}
+
+}  // namespace
+
+void ApplyDescription(TForm& form, std::string_view description)
+{
+    const DescriptionObject root = ParseDescription(description);
+    if (Text(root.className) != ClassOf(form)) {
+        Fail(root.line, QStringLiteral("the description is of %1, not of %2")
+                            .arg(Text(root.className), ClassOf(form)));
+    }
+    form.setObjectName(Text(root.name));
+    for (const DescriptionProperty& property : root.properties) {
+        SetProperty(form, property, form);
+    }
+    for (const DescriptionObject& child : root.children) {
+        AddControl(form, child);
+    }
+    CheckEveryFieldBound(form, root.line);
+    form.Loaded();
+}
+
+void ReadFormDescription(TForm& form)
+{
+    const QString path = QStringLiteral(":/forms/%1.layout").arg(ClassOf(form));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EReadError("No description is stored for " + ClassOf(form).toStdString());
+    }
+    const QByteArray description = file.readAll();
+    ApplyDescription(form, std::string_view(description.constData(), static_cast<std::size_t>(description.size())));
+}

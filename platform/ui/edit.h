@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+#include <QLineEdit>
+#include <QString>
+
+// A single-line text field without a length limit. Taking the focus other than
+// by a mouse click selects its whole text, so that typing replaces it.
+class TEdit : public TControl<QLineEdit> {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+
+public:
+    explicit TEdit(QWidget* parent);
+
+    [[nodiscard]] QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,112 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/application.h"
+
+#include <QCloseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+TForm::TForm()
+    : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] {
+          setFont(font_.ToQFont());
+      })
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller_);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // only the controls are in the tab order
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(surface_);
+    surface_->setAutoFillBackground(true);
+    setFont(font_.ToQFont());
+    ApplyBounds();
+}
+
+void TForm::SetLeft(int left)
+{
+    bounds_.moveLeft(left);
+    ApplyBounds();
+}
+
+void TForm::SetTop(int top)
+{
+    bounds_.moveTop(top);
+    ApplyBounds();
+}
+
+void TForm::SetWidth(int width)
+{
+    bounds_.setWidth(width);
+    ApplyBounds();
+}
+
+void TForm::SetHeight(int height)
+{
+    bounds_.setHeight(height);
+    ApplyBounds();
+}
+
+void TForm::SetColor(Graphics::TColor color)
+{
+    color_ = color;
+    QPalette palette = surface_->palette();
+    palette.setColor(QPalette::Window, Graphics::ToQColor(color));
+    surface_->setPalette(palette);
+}
+
+// move() places the outer frame, resize() sizes the client area: take the
+// frame off the stored size. The frame is known only once the window manager
+// has framed the window, so this runs again when it changes.
+void TForm::ApplyBounds()
+{
+    const QWindow* handle = windowHandle();
+    fittedMargins_ = handle ? handle->frameMargins() : QMargins();
+    move(bounds_.topLeft());
+    resize(bounds_.width() - fittedMargins_.left() - fittedMargins_.right(),
+           bounds_.height() - fittedMargins_.top() - fittedMargins_.bottom());
+}
+
+void TForm::Loaded()
+{
+    QRect used;
+    std::vector<QWidget*> focusable;
+    for (QWidget* control : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        used |= control->geometry();
+        if (control->focusPolicy() != Qt::NoFocus) {
+            focusable.push_back(control);
+        }
+    }
+    // Scroll bars appear when the client area cannot show every control whole.
+    surface_->setMinimumSize(used.right() + 1, used.bottom() + 1);
+
+    std::stable_sort(focusable.begin(), focusable.end(), [](QWidget* a, QWidget* b) {
+        return a->property("TabOrder").toInt() < b->property("TabOrder").toInt();
+    });
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        setTabOrder(focusable[i - 1], focusable[i]);
+    }
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    const auto type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && windowHandle() &&
+        windowHandle()->frameMargins() != fittedMargins_) {
+        ApplyBounds();
+    }
+    return handled;
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/ui/font.h"
+#include "platform/ui/graphics.h"
+
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QScrollArea;
+
+// A top-level window built from a stored description. Its controls live on a
+// client surface that scrolls when the window is smaller than they need.
+// Left, Top, Width and Height are those of the outer frame, title bar included,
+// whatever frame the window manager draws.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFont* Font READ Font)
+    // The resolution and font height the description was made at.
+    Q_PROPERTY(int PixelsPerInch MEMBER pixelsPerInch_)
+    Q_PROPERTY(int TextHeight MEMBER textHeight_)
+
+public:
+    TForm();
+
+    [[nodiscard]] int Left() const { return frameGeometry().x(); }
+    void SetLeft(int left);
+    [[nodiscard]] int Top() const { return frameGeometry().y(); }
+    void SetTop(int top);
+    [[nodiscard]] int Width() const { return frameGeometry().width(); }
+    void SetWidth(int width);
+    [[nodiscard]] int Height() const { return frameGeometry().height(); }
+    void SetHeight(int height);
+
+    [[nodiscard]] QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    [[nodiscard]] Graphics::TColor Color() const { return color_; }
+    void SetColor(Graphics::TColor color);
+    [[nodiscard]] TFont* Font() { return &font_; }
+    [[nodiscard]] const TFont* Font() const { return &font_; }
+
+    // Set by a button with a ModalResult; without a modal loop it changes nothing else.
+    [[nodiscard]] int ModalResult() const { return modalResult_; }
+    void SetModalResult(int modalResult) { modalResult_ = modalResult; }
+
+    // The parent of the form's controls.
+    [[nodiscard]] QWidget* ClientSurface() const { return surface_; }
+    [[nodiscard]] QScrollArea* Scroller() const { return scroller_; }
+
+    // Called once the description has been applied: focus chain and scroll range.
+    void Loaded();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyBounds();
+
+    QScrollArea* scroller_;
+    QWidget* surface_;
+    TFont font_;
+    QRect bounds_{0, 0, 320, 240};
+    QMargins fittedMargins_;
+    Graphics::TColor color_ = Graphics::clWindow;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    int modalResult_ = 0;
+};

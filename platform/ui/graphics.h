@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFlags>
+#include <QObject>
+#include <QPalette>
+
+// The named colours, cursors and font styles a window description may use.
+namespace Graphics {
+Q_NAMESPACE
+
+enum TColor {
+    clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
+    clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite,
+    // The system's colours, taken from the application palette.
+    clWindow, clWindowText
+};
+Q_ENUM_NS(TColor)
+
+enum TCursor { crDefault, crHelp, crHSplit, crHourGlass };
+Q_ENUM_NS(TCursor)
+
+enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+
+[[nodiscard]] QColor ToQColor(TColor color);
+[[nodiscard]] QCursor ToQCursor(TCursor cursor);
+
+}  // namespace Graphics
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Graphics::TFontStyles)

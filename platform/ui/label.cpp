@@ -1,0 +1,34 @@
+#include "platform/ui/label.h"
+
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent, QPalette::WindowText, QPalette::Window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Beneath the lowest control that is not a label, above the labels before it.
+    if (parent) {
+        for (QObject* sibling : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(sibling);
+            if (widget && widget != this && !qobject_cast<TLabel*>(widget)) {
+                stackUnder(widget);
+                break;
+            }
+        }
+    }
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs,
+                     caption_);
+}
