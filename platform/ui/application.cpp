@@ -12,14 +12,13 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-
 QString TitleFromExecutable(const QString& path)
 {
-    QString name = QFileInfo(path).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    const QString name = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }
+
+namespace {
 
 QString MessageOf(const std::exception& error)
 {
@@ -59,15 +58,21 @@ TApplication::~TApplication()
 
 void TApplication::Run()
 {
+    terminating_ = false;
     if (mainForm_) {
         mainForm_->show();
     }
     exec();
 }
 
+// Qt closes every window when it takes the request, and closing the main form
+// asks to terminate again; a second request would outlive the loop.
 void TApplication::Terminate()
 {
-    postEvent(this, new QEvent(QEvent::Quit));
+    if (!terminating_) {
+        terminating_ = true;
+        postEvent(this, new QEvent(QEvent::Quit));
+    }
 }
 
 void TApplication::Dispatch(const TNotifyEvent& handler, QObject* sender)

@@ -46,7 +46,7 @@ public:
 
     // Shows the main form and handles events until Terminate's request is taken.
     void Run();
-    // Posts the quit request: events queued before it are still handled.
+    // Posts the quit request, once: events queued before it are still handled.
     void Terminate();
 
     // Calls an event handler; an exception that leaves it is reported here and
@@ -55,18 +55,22 @@ public:
     void HandleException(const std::exception& error);
     void ShowException(const std::exception& error);
 
-    // The executable's name without folder, cut before its first '.', with every
-    // character after the first in lower case.
+    // The caption of the error box: see TitleFromExecutable.
     [[nodiscard]] QString Title() const { return title_; }
     [[nodiscard]] TForm* MainForm() const { return mainForm_; }
 
 private:
     QString title_;
+    bool terminating_ = false;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 extern TApplication* Application;
+
+// The title an executable at `path` gives the application: its name without
+// folder, cut before its first '.', every character after the first in lower case.
+[[nodiscard]] QString TitleFromExecutable(const QString& path);
 
 // The program's last resort: runs its start-up and loop, and for an exception
 // that escapes shows the "Application Error" box and gives exit code 1.

@@ -1,0 +1,63 @@
+#include "gui_support.h"
+
+#include "platform/ui/description_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+std::unique_ptr<TForm1> NewForm()
+{
+    auto form = std::make_unique<TForm1>();
+    ReadFormDescription(*form);
+    return form;
+}
+
+std::unique_ptr<TForm1> ShowNewForm()
+{
+    auto form = NewForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        ADD_FAILURE() << "the window did not become active";
+    }
+    return form;
+}
+
+std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
+{
+    std::vector<SeenBox> seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                        static_cast<int>(box->buttons().size()), box->textFormat(),
+                        box->windowModality()});
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return seen;
+}
+
+std::vector<QString> FieldTexts(const TForm1& form)
+{
+    return {form.Edit1->Text(), form.Edit2->Text(), form.Edit3->Text(), form.Edit4->Text(),
+            form.Edit5->Text(), form.Edit6->Text(), form.Edit7->Text()};
+}
+
+void SetInputs(TForm1& form, const QString& p, const QString& f0, const QString& f1, const QString& n)
+{
+    form.Edit1->SetText(p);
+    form.Edit2->SetText(f0);
+    form.Edit3->SetText(f1);
+    form.Edit4->SetText(n);
+}

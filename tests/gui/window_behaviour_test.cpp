@@ -1,0 +1,166 @@
+// The window driven as a person drives it: typing, clicking, keys, focus, errors.
+#include "gui_support.h"
+
+#include "platform/ui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+TEST(WindowBehaviour, CalculatesWhatWasTypedWhenCalcolaIsClicked)
+{
+    const auto form = ShowNewForm();
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    QTest::keyClicks(form->Edit1, "1");
+    QTest::keyClick(form->Edit1, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "-10");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(FieldTexts(*form), (std::vector<QString>{"1", "0", "1", "10", "55", "89", "1"}));
+    EXPECT_EQ(form->ModalResult(), 1);
+}
+
+TEST(WindowBehaviour, ShowsTheBoundMessagesAndOverwritesWhatWasTypedInResults)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "1", "0", "1", "44");
+    QTest::keyClicks(form->Edit5, "typed by the user");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(FieldTexts(*form),
+              (std::vector<QString>{"1", "0", "1", "44", "Troppo grande", "Troppo grande", "Non calcolato"}));
+    SetInputs(*form, "2", "0", "1", "  +005");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(FieldTexts(*form), (std::vector<QString>{"2", "0", "1", "5", "29", "70", "1"}));
+}
+
+TEST(WindowBehaviour, TabVisitsTheControlsInTabOrderAndShiftTabGoesBack)
+{
+    const auto form = ShowNewForm();
+    const std::vector<QWidget*> order{form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
+                                      form->Edit6, form->Button1, form->Button2, form->Edit7};
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i % order.size()]) << "after Tab " << i;
+    }
+    for (std::size_t i = order.size(); i >= 1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "after Shift+Tab " << order.size() - i + 1;
+    }
+}
+
+TEST(WindowBehaviour, TabSelectsTheWholeTextButAMouseClickDoesNot)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "12", "345", "6", "7");
+    QTest::keyClick(form->Edit1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit2);
+    EXPECT_EQ(form->Edit2->selectedText(), "345");
+    QTest::keyClicks(form->Edit2, "9");
+    EXPECT_EQ(form->Edit2->Text(), "9");
+
+    QTest::mouseClick(form->Edit3, Qt::LeftButton, {}, QPoint(30, 14));
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit3);
+    EXPECT_FALSE(form->Edit3->hasSelectedText());
+    QTest::keyClick(form->Edit3, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->Edit2->selectedText(), "9");
+}
+
+TEST(WindowBehaviour, EnterAndEscapePressNoButtonFromAField)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "1", "0", "1", "10");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(form->Edit4, key);
+        EXPECT_EQ(form->Edit5->Text(), "") << key;
+    }
+    QTest::keyClick(form->Button2, Qt::Key_Escape);
+    EXPECT_EQ(form->Edit5->Text(), "");
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST(WindowBehaviour, EnterOrSpacePressTheFocusedButtonWhichLooksDefault)
+{
+    const auto form = ShowNewForm();
+    EXPECT_FALSE(form->Button1->isDefault());
+    form->Edit6->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Edit6, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_TRUE(form->Button1->isDefault());
+
+    struct Case { Qt::Key key; const char* n; const char* term; };
+    for (const auto [key, n, term] : {Case{Qt::Key_Return, "5", "5"}, Case{Qt::Key_Enter, "6", "8"},
+                                      Case{Qt::Key_Space, "7", "13"}}) {
+        SetInputs(*form, "1", "0", "1", n);
+        QTest::keyClick(form->Button1, key);
+        EXPECT_EQ(form->Edit5->Text(), term) << key;
+    }
+    QTest::keyClick(form->Button1, Qt::Key_Tab);
+    EXPECT_FALSE(form->Button1->isDefault());
+    EXPECT_TRUE(form->Button2->isDefault());
+}
+
+TEST(WindowBehaviour, ARejectedTextShowsOneErrorBoxPerClickAndChangesNothing)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "abc", "0", "1", "-10");
+    form->Edit5->SetText("55");
+    const std::vector<QString> before = FieldTexts(*form);
+    const auto boxes = CloseBoxesDuring([&] {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    });
+    ASSERT_EQ(boxes.size(), 2U);
+    for (const SeenBox& box : boxes) {
+        EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
+        EXPECT_EQ(box.title, Application->Title());
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttonCount, 1);
+        EXPECT_EQ(box.format, Qt::PlainText);
+        EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    }
+    EXPECT_EQ(FieldTexts(*form), before);
+
+    // The window goes on: correct the text and calculate.
+    form->Edit1->SetText("1");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(FieldTexts(*form), (std::vector<QString>{"1", "0", "1", "10", "55", "89", "1"}));
+}
+
+TEST(WindowBehaviour, TheErrorQuotesTheFirstRejectedFieldAsPlainText)
+{
+    const auto form = ShowNewForm();
+    struct Case { const char* p; const char* f0; const char* f1; const char* n; const char* shown; };
+    for (const auto& c : {Case{"1", "0", "", "10", "'' is not a valid integer value."},
+                          Case{"1", "<b>2</b>", "x", "y", "'<b>2</b>' is not a valid integer value."},
+                          Case{"1", "0", "1", "%s%n%x", "'%s%n%x' is not a valid integer value."},
+                          Case{"1", "0", "1", "7 ", "'7 ' is not a valid integer value."}}) {
+        SetInputs(*form, c.p, c.f0, c.f1, c.n);
+        const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, c.shown);
+    }
+}
+
+TEST(WindowBehaviour, APasteOfFortyThousandCharactersIsKeptWhole)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "", "0", "1", "10");
+    const QString pasted(40000, QLatin1Char('7'));
+    QApplication::clipboard()->setText(pasted);
+    form->Edit1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->Text(), pasted);
+    const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "Format result longer than 4096 characters.");
+    EXPECT_EQ(form->Edit1->Text(), pasted);
+}
+
+}  // namespace

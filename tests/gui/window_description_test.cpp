@@ -1,0 +1,207 @@
+// The window as the stored description builds it, read back control by control.
+#include "gui_support.h"
+
+#include "platform/ui/description_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QScrollArea>
+
+#include <optional>
+
+namespace {
+
+const QColor lime(0, 255, 0), silver(192, 192, 192), white(255, 255, 255);
+const QColor red(255, 0, 0), navy(0, 0, 128), maroon(128, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+
+struct ControlRow {
+    const char* name;
+    const char* className;
+    QRect geometry;
+    const char* caption;  // caption or text
+    QColor background;
+    QColor fontColor;
+    int pixelHeight;
+    bool bold, italic, underline;
+    int tabOrder;  // -1: takes no focus
+};
+
+QColor Background(const QWidget& control)
+{
+    if (qobject_cast<const TEdit*>(&control)) {
+        return control.palette().color(QPalette::Base);
+    }
+    return control.palette().color(QPalette::Window);
+}
+
+QColor FontColor(const QWidget& control)
+{
+    if (qobject_cast<const TEdit*>(&control)) {
+        return control.palette().color(QPalette::Text);
+    }
+    if (qobject_cast<const TButton*>(&control)) {
+        return control.palette().color(QPalette::ButtonText);
+    }
+    return control.palette().color(QPalette::WindowText);
+}
+
+QString CaptionOf(const QWidget& control)
+{
+    if (const auto* edit = qobject_cast<const TEdit*>(&control)) {
+        return edit->Text();
+    }
+    return control.property("Caption").toString();
+}
+
+TEST(WindowDescription, BuildsEveryControlAsTheLayoutTableSays)
+{
+    // In creation order, which is also the stacking order.
+    const ControlRow rows[] = {
+        {"Label1", "TLabel", {40, 104, 21, 20}, "p=", silver, red, 16, true, false, false, -1},
+        {"Label2", "TLabel", {16, 128, 44, 20}, "F(0)=", silver, red, 16, true, false, false, -1},
+        {"Label3", "TLabel", {16, 160, 44, 20}, "F(1)=", silver, red, 16, true, false, false, -1},
+        {"Label4", "TLabel", {240, 96, 44, 20}, "F(n)=", silver, navy, 16, true, false, false, -1},
+        {"Label5", "TLabel", {216, 128, 64, 20}, "F(n+1)=", silver, navy, 16, true, false, false, -1},
+        {"Label6", "TLabel", {136, 160, 147, 20}, "Mcd(F(n),F(n+1))=", silver, navy, 16, true, false, false, -1},
+        {"Label7", "TLabel", {120, 0, 167, 24}, "FENTRAVOLLISK", silver, maroon, 19, true, false, false, -1},
+        {"Label8", "TLabel", {32, 32, 410, 24}, "Successioni metalliche F(n)=pF(n-1)+F(n-2)", silver, navy, 19, true, false, false, -1},
+        {"Label10", "TLabel", {280, 112, 6, 20}, "", lime, navy, 16, true, false, false, -1},
+        {"Label11", "TLabel", {136, 72, 15, 20}, "", lime, blue, 16, true, true, false, -1},
+        {"Label12", "TLabel", {80, 56, 5, 13}, "", lime, red, 11, true, false, false, -1},
+        {"Label13", "TLabel", {32, 200, 21, 20}, "n=", silver, red, 16, true, false, false, -1},
+        {"Label9", "TLabel", {88, 72, 206, 20}, "Numeri Interi tipo LongInt", silver, maroon, 16, true, false, false, -1},
+        {"Edit1", "TEdit", {64, 96, 49, 28}, "", white, red, 16, true, false, false, 0},
+        {"Edit2", "TEdit", {64, 128, 49, 28}, "", white, red, 16, true, false, false, 1},
+        {"Edit3", "TEdit", {64, 160, 49, 28}, "", white, red, 16, true, false, false, 2},
+        {"Edit4", "TEdit", {64, 192, 49, 28}, "", white, red, 16, true, false, false, 3},
+        {"Edit5", "TEdit", {288, 96, 145, 28}, "", white, navy, 16, true, false, false, 4},
+        {"Edit6", "TEdit", {288, 120, 137, 28}, "", white, navy, 16, true, false, false, 5},
+        {"Button2", "TButton", {40, 304, 73, 25}, "<-- Esci", QColor(), black, 16, true, false, false, 7},
+        {"Button1", "TButton", {40, 232, 73, 33}, "Calcola", QColor(), black, 19, true, false, true, 6},
+        {"Edit7", "TEdit", {288, 152, 137, 28}, "", white, black, 16, true, false, false, 8},
+    };
+    const auto form = NewForm();
+    const QList<QWidget*> created = form->ClientSurface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(created.size(), static_cast<qsizetype>(std::size(rows)));
+
+    // Labels lie beneath the rest, in their own order; the others in creation order.
+    std::vector<QString> expectedStacking;
+    for (const bool labels : {true, false}) {
+        for (const ControlRow& row : rows) {
+            if ((QString(row.className) == "TLabel") == labels) {
+                expectedStacking.emplace_back(row.name);
+            }
+        }
+    }
+    for (qsizetype i = 0; i < created.size(); ++i) {
+        EXPECT_EQ(created[i]->objectName(), expectedStacking[static_cast<std::size_t>(i)]) << "stacking position " << i;
+    }
+
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto* control = form->ClientSurface()->findChild<QWidget*>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_STREQ(control->metaObject()->className(), row.className);
+        EXPECT_EQ(control->geometry(), row.geometry);
+        EXPECT_EQ(CaptionOf(*control), row.caption);
+        if (row.background.isValid()) {
+            EXPECT_EQ(Background(*control), row.background);
+        }
+        EXPECT_EQ(FontColor(*control), row.fontColor);
+        EXPECT_EQ(control->font().pixelSize(), row.pixelHeight);
+        EXPECT_EQ(control->font().bold(), row.bold);
+        EXPECT_EQ(control->font().italic(), row.italic);
+        EXPECT_EQ(control->font().underline(), row.underline);
+        EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
+        if (row.tabOrder >= 0) {
+            EXPECT_EQ(control->property("TabOrder").toInt(), row.tabOrder);
+            EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus);
+        } else {
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
+        }
+        // Bound to the published field of the same name.
+        EXPECT_EQ(form->property(row.name).value<QObject*>(), control);
+    }
+}
+
+TEST(WindowDescription, SetsTheWindowItself)
+{
+    const auto form = NewForm();
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->Caption(), "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE");
+    EXPECT_EQ(form->windowTitle(), "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE");
+    // Without a window manager there is no frame: the outer size is the client size.
+    EXPECT_EQ(QRect(form->Left(), form->Top(), form->Width(), form->Height()), QRect(203, 172, 475, 380));
+    EXPECT_EQ(form->ClientSurface()->palette().color(QPalette::Window), lime);
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(form->property("PixelsPerInch").toInt(), 96);
+    EXPECT_EQ(form->property("TextHeight").toInt(), 13);
+    EXPECT_EQ(form->Edit1->maxLength(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(form->Button1->isDefault());
+    EXPECT_FALSE(form->Button2->isDefault());
+    EXPECT_EQ(form->Button1->property("ModalResult").toInt(), 1);
+    EXPECT_EQ(form->Button2->property("ModalResult").toInt(), 0);
+    EXPECT_EQ(form->Button2->DragCursor(), Graphics::crHourGlass);
+    const auto flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+}
+
+struct BrokenDescription {
+    const char* description;
+    const char* message;
+};
+
+void PrintTo(const BrokenDescription& c, std::ostream* os)
+{
+    *os << c.message;
+}
+
+class WindowDescriptionErrors : public testing::TestWithParam<BrokenDescription> {};
+
+TEST_P(WindowDescriptionErrors, NameTheLineAndTheFault)
+{
+    TForm1 form;
+    try {
+        ApplyDescription(form, GetParam().description);
+        FAIL() << "accepted";
+    } catch (const EReadError& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WindowDescriptionErrors, testing::Values(
+    BrokenDescription{"", "Line 1: expected 'object'"},
+    BrokenDescription{"\n\nthing Form1: TForm1\nend\n", "Line 3: expected 'object'"},
+    BrokenDescription{"object Form1: TForm2\nend\n", "Line 1: the description is of TForm2, not of TForm1"},
+    BrokenDescription{"object Form1 TForm1\nend\n", "Line 1: expected ':' after the object name"},
+    BrokenDescription{"object Form1: TForm1\n  Left = 1\n", "Line 3: missing 'end' of Form1"},
+    BrokenDescription{"object Form1: TForm1\nend\nend\n", "Line 3: text after the last 'end'"},
+    BrokenDescription{"object Form1: TForm1\n  Left 1\nend\n", "Line 2: expected '=' after Left"},
+    BrokenDescription{"object Form1: TForm1\n  Left = 1 2\nend\n", "Line 2: unexpected text after the value"},
+    BrokenDescription{"object Form1: TForm1\n  Caption = 'open\nend\n", "Line 2: unterminated string"},
+    BrokenDescription{"object Form1: TForm1\n  Left = 99999999999\nend\n", "Line 2: invalid integer"},
+    BrokenDescription{"object Form1: TForm1\n  Font.Style = [fsBold fsItalic]\nend\n", "Line 2: expected ',' or ']' in a set"},
+    BrokenDescription{"object Form1: TForm1\n  Colour = clLime\nend\n", "Line 2: TForm1 has no property Colour"},
+    BrokenDescription{"object Form1: TForm1\n  enabled = False\nend\n", "Line 2: TForm1 has no property enabled"},
+    BrokenDescription{"object Form1: TForm1\n  Font.Size = 8\nend\n", "Line 2: TForm1 has no property Font.Size"},
+    BrokenDescription{"object Form1: TForm1\n  Color = clPink\nend\n", "Line 2: invalid value for Color"},
+    BrokenDescription{"object Form1: TForm1\n  Font.Style = [fsBold, fsFancy]\nend\n", "Line 2: invalid value for Font.Style"},
+    BrokenDescription{"object Form1: TForm1\n  Left = 'x'\nend\n", "Line 2: invalid value for Left"},
+    BrokenDescription{"object Form1: TForm1\n  Caption = 3\nend\n", "Line 2: invalid value for Caption"},
+    BrokenDescription{"object Form1: TForm1\n  object Memo1: TMemo\n  end\nend\n", "Line 2: unknown class TMemo"},
+    BrokenDescription{"object Form1: TForm1\n  object Edit1: TLabel\n  end\nend\n", "Line 2: field Edit1 of TForm1 cannot hold a TLabel"},
+    BrokenDescription{"object Form1: TForm1\n  object B: TButton\n    OnClick = Button3Click\n  end\nend\n",
+                      "Line 3: TForm1 has no published method Button3Click"},
+    BrokenDescription{"object Form1: TForm1\n  object B: TButton\n    OnClick = 'Button1Click'\n  end\nend\n",
+                      "Line 3: OnClick takes the name of a method"},
+    BrokenDescription{"object Form1: TForm1\n  object B: TButton\n  end\n  object B: TLabel\n  end\nend\n",
+                      "Line 4: a second control named B"},
+    BrokenDescription{"object Form1: TForm1\n  object B: TButton\n    object C: TLabel\n    end\n  end\nend\n",
+                      "Line 3: a TButton cannot hold controls"},
+    BrokenDescription{"object Form1: TForm1\nend\n", "Line 1: no control for field Edit1 of TForm1"}));
+
+}  // namespace

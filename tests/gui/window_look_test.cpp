@@ -1,0 +1,189 @@
+// What the window shows: pixels of a grab, cursors, icon, scrolling.
+#include "gui_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QBitmap>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QColor lime(0, 255, 0), silver(192, 192, 192), white(255, 255, 255);
+
+QImage Grab(const TForm1& form)
+{
+    return form.ClientSurface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool AllPixels(const QImage& image, const QRect& area, const QColor& color)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != color) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool AnyPixel(const QImage& image, const QRect& area, const QColor& color)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(WindowLook, ShowsLimeBackgroundSilverLabelsAndWhiteFields)
+{
+    const auto form = ShowNewForm();
+    const QImage image = Grab(*form);
+    EXPECT_TRUE(AllPixels(image, {300, 200, 140, 90}, lime));  // free surface right of the buttons
+    EXPECT_TRUE(AllPixels(image, {140, 260, 100, 60}, lime));
+    // The caption-less labels show the window's colour and nothing else.
+    EXPECT_TRUE(AllPixels(image, form->Label10->geometry(), lime));
+    EXPECT_TRUE(AllPixels(image, form->Label12->geometry(), lime));
+    // Label9 covers Label11, which lies inside it.
+    EXPECT_FALSE(AnyPixel(image, form->Label11->geometry(), lime));
+    // Each empty field is white inside its border.
+    for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit7}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_TRUE(AllPixels(image, edit->geometry().adjusted(4, 4, -4, -4), white));
+    }
+}
+
+// The control drawn on top at a point of the surface: the last one there in
+// stacking order, labels included.
+const QWidget* TopmostAt(const QWidget& surface, QPoint point)
+{
+    const QWidget* topmost = nullptr;
+    for (const QObject* child : surface.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget->geometry().contains(point)) {
+            topmost = widget;
+        }
+    }
+    return topmost;
+}
+
+TEST(WindowLook, EveryCaptionIsWholeInsideItsOpaqueLabel)
+{
+    const auto form = ShowNewForm();
+    const QImage image = Grab(*form);
+    for (const TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
+                                form->Label6, form->Label7, form->Label8, form->Label13, form->Label9}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QRect box = label->geometry();
+        const QString caption = label->Caption();
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(caption), box.width());
+        EXPECT_LE(metrics.height(), box.height());
+        // The last character is drawn in the font's colour, inside the rectangle.
+        const int lastStart = metrics.horizontalAdvance(caption.left(caption.size() - 1));
+        const QRect lastCharacter(box.left() + lastStart, box.top(),
+                                  metrics.horizontalAdvance(caption.right(1)), box.height());
+        EXPECT_TRUE(AnyPixel(image, lastCharacter & box, label->palette().color(QPalette::WindowText)));
+        EXPECT_EQ(image.pixelColor(box.right() + 1, box.bottom() + 1), lime);
+        // Opaque: silver fills what the caption leaves, right up to the corners,
+        // where no later control covers them (Label10 covers a corner of Label4).
+        for (const QPoint corner : {box.bottomRight(), box.bottomLeft(), box.topRight()}) {
+            if (TopmostAt(*form->ClientSurface(), corner) == label) {
+                EXPECT_EQ(image.pixelColor(corner), silver) << corner.x() << "," << corner.y();
+            }
+        }
+    }
+}
+
+TEST(WindowLook, LaterControlsLieAbove)
+{
+    const auto form = NewForm();
+    QWidget* surface = form->ClientSurface();
+    EXPECT_EQ(TopmostAt(*surface, form->Label4->geometry().bottomRight()), form->Label10);
+    EXPECT_EQ(TopmostAt(*surface, {140, 80}), form->Label9);  // Label11 lies beneath
+    EXPECT_EQ(surface->childAt(300, 121), form->Edit6);  // the lowest rows of Edit5
+    EXPECT_EQ(surface->childAt(300, 110), form->Edit5);
+}
+
+TEST(WindowLook, CursorsAreHelpOverCalcolaAndTheSplitOverEsci)
+{
+    const auto form = NewForm();
+    EXPECT_EQ(form->Button1->cursor().shape(), Qt::WhatsThisCursor);
+    const QCursor split = form->Button2->cursor();
+    ASSERT_EQ(split.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(split.hotSpot(), QPoint(16, 14));
+    const QImage bitmap = split.bitmap().toImage().convertToFormat(QImage::Format_Mono);
+    const QImage mask = split.mask().toImage().convertToFormat(QImage::Format_Mono);
+    ASSERT_EQ(bitmap.size(), QSize(32, 32));
+    ASSERT_EQ(mask.size(), QSize(32, 32));
+    auto black = [&](int x, int y) { return bitmap.pixelIndex(x, y) == 1 && mask.pixelIndex(x, y) == 1; };
+    auto whiteRim = [&](int x, int y) { return bitmap.pixelIndex(x, y) == 0 && mask.pixelIndex(x, y) == 1; };
+    auto clear = [&](int x, int y) { return mask.pixelIndex(x, y) == 0; };
+    EXPECT_TRUE(black(14, 6) && black(18, 6) && black(14, 22) && black(18, 22));  // the two bars
+    EXPECT_TRUE(black(4, 14) && black(28, 14));                                  // the arrow tips
+    EXPECT_TRUE(black(8, 10) && black(24, 18));                                  // the arrowheads
+    EXPECT_TRUE(whiteRim(15, 10) && whiteRim(19, 10) && whiteRim(3, 14));
+    EXPECT_TRUE(clear(16, 10) && clear(0, 0) && clear(31, 31) && clear(16, 0) && clear(8, 4));
+    // Labels, edits and the window keep the ordinary cursors.
+    EXPECT_EQ(form->Edit1->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_FALSE(form->Label1->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST(WindowLook, TheIconIsThirtyTwoPixelsInSixteenColoursAtMost)
+{
+    const QImage icon(QStringLiteral(":/MAINICON"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            colours.insert(icon.pixel(x, y));
+        }
+    }
+    EXPECT_LE(colours.size(), 16);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const auto form = NewForm();
+    EXPECT_EQ(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+TEST(WindowLook, ScrollsWhenSmallerThanTheControlsNeed)
+{
+    const auto form = ShowNewForm();
+    QScrollArea* scroller = form->Scroller();
+    struct Case { QSize client; bool horizontal, vertical; };
+    for (const auto [client, horizontal, vertical] :
+         {Case{{442, 329}, false, false}, Case{{475, 380}, false, false}, Case{{441, 380}, true, false},
+          Case{{475, 328}, false, true}, Case{{200, 150}, true, true}}) {
+        form->resize(client);
+        QApplication::processEvents();
+        EXPECT_EQ(scroller->horizontalScrollBar()->isVisible(), horizontal) << client.width() << "x" << client.height();
+        EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), vertical) << client.width() << "x" << client.height();
+    }
+    // Scrolling moves all controls together.
+    scroller->verticalScrollBar()->setValue(50);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Button2->mapTo(form.get(), QPoint(0, 0)).y() - form->Button1->mapTo(form.get(), QPoint(0, 0)).y(), 72);
+    EXPECT_EQ(form->Button2->geometry().topLeft(), QPoint(40, 304));
+
+    // A control that takes the focus out of sight is scrolled into view.
+    scroller->verticalScrollBar()->setValue(0);
+    scroller->horizontalScrollBar()->setValue(0);
+    form->Edit4->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) {  // Edit5, Edit6, Button1, Button2
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), form->Button2);
+    const QRect seen(QPoint(0, 0), scroller->viewport()->size());
+    const QRect button(form->Button2->mapTo(scroller->viewport(), QPoint(0, 0)), form->Button2->size());
+    EXPECT_TRUE(seen.contains(button)) << button.x() << "," << button.y();
+}
+
+}  // namespace
