@@ -4,8 +4,14 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    # build
+    cmake ninja-build g++ qt6-base-dev
+    # the window's font: metrics of the font the window was designed with
+    fonts-liberation
+    # tests and benchmarks
     libgtest-dev libbenchmark-dev
+    # a real X server, window manager and input for the tests of the real program
+    xvfb openbox xdotool xclip wmctrl x11-utils
 )
 
 missing=()

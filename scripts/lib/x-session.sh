@@ -1,0 +1,44 @@
+# Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
+# start_x_session sets DISPLAY; stop_x_session ends both.
+
+start_x_session() {
+    x_session_dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
+    x_session_xvfb=$!
+    for _ in $(seq 200); do
+        [ -s "$x_session_dir/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
+    openbox --sm-disable >"$x_session_dir/wm.log" 2>&1 &
+    x_session_wm=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+stop_x_session() {
+    kill "$x_session_wm" "$x_session_xvfb" 2>/dev/null || true
+    wait "$x_session_wm" "$x_session_xvfb" 2>/dev/null || true
+    rm -rf "$x_session_dir"
+}
+
+# The id of the main window, once it is mapped with its caption.
+main_window_id() {
+    xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1
+}
+
+# Outer frame of a window as "x,y wxh", window manager's frame included.
+frame_geometry() {
+    local id=$1 extents left right top bottom x y w h
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$NF} /Absolute upper-left Y/{print "y="$NF}
+                                       /Width:/{print "w="$NF} /Height:/{print "h="$NF}')"
+    echo "$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+}
