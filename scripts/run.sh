@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake --preset release
-cmake --build --preset release -j "$(nproc)"
-echo "Built the calculation core; the window is not there yet, so there is nothing to start."
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target metalliche
+exec build/release/app/metalliche
