@@ -8,8 +8,8 @@ packages=(
     cmake ninja-build g++ qt6-base-dev
     # the window's font: metrics of the font the window was designed with
     fonts-liberation
-    # tests and benchmarks
-    libgtest-dev libbenchmark-dev
+    # tests and benchmarks; clang and its runtimes for the libFuzzer targets
+    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     # a real X server, window manager and input for the tests of the real program
     xvfb openbox xdotool xclip wmctrl x11-utils
 )

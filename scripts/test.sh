@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice:
-# optimised, and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs the whole test suite twice,
+# optimised and under AddressSanitizer + UndefinedBehaviorSanitizer, and runs
+# each fuzz target for a minute under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,9 @@ for preset in release asan; do
     echo "== $preset tests"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz build"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+echo "== fuzz runs"
+ctest --preset fuzz -j "$jobs"

@@ -1,6 +1,7 @@
 #include "platform/ui/edit.h"
 
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -8,6 +9,21 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent, QPalette::Text, QPal
 {
     setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767
     SetColor(Graphics::clWindow);
+    connect(this, &QLineEdit::textEdited, this, &TEdit::CutInsertedLineBreak);
+}
+
+// After a user's edit the inserted text ends at the cursor, and no line break
+// stands before it unless the edit brought one: keep what precedes the first.
+void TEdit::CutInsertedLineBreak(const QString& edited)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
+    const qsizetype cursor = cursorPosition();
+    const qsizetype firstBreak = edited.indexOf(lineBreak);
+    if (firstBreak < 0 || firstBreak >= cursor) {
+        return;
+    }
+    setText(edited.left(firstBreak) + edited.mid(cursor));
+    setCursorPosition(static_cast<int>(firstBreak));
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -6,7 +6,9 @@
 #include <QString>
 
 // A single-line text field without a length limit. Taking the focus other than
-// by a mouse click selects its whole text, so that typing replaces it.
+// by a mouse click selects its whole text, so that typing replaces it. What
+// the user pastes or drops is cut at its first line break, as single-line
+// fields do, so that a copied spreadsheet cell ("7\n") reads as 7.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -26,4 +28,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void CutInsertedLineBreak(const QString& edited);
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +32,7 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
 {
     std::vector<SeenBox> seen;
     QTimer timer;
-    timer.setInterval(5);
+    timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
@@ -46,6 +47,16 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
     action();
     timer.stop();
     return seen;
+}
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 std::vector<QString> FieldTexts(const TForm1& form)

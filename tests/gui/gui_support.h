@@ -32,5 +32,9 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action);
 // The texts of Edit1..Edit7.
 std::vector<QString> FieldTexts(const TForm1& form);
 
+// Types any text, one character a key event as an input method delivers it;
+// QTest::keyClicks takes ASCII only.
+void TypeText(QWidget* widget, const QString& text);
+
 // Sets Edit1..Edit4 to p, F(0), F(1) and n.
 void SetInputs(TForm1& form, const QString& p, const QString& f0, const QString& f1, const QString& n);

@@ -1,0 +1,98 @@
+// Texts a person or a paste can put in a field, each answered by the right
+// result or a clear error box, with every field kept.
+#include "gui_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+void PasteInto(TEdit* field, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+struct HostileCase {
+    const char* name;
+    QString pasted;      // into Edit4, after "12" with the cursor at its end
+    QString kept;        // what Edit4 then holds
+    QString boxText;     // empty: no box, the calculation runs
+};
+
+TEST(HostileInput, IsAnsweredByAResultOrAClearErrorBox)
+{
+    const HostileCase cases[] = {
+        {"trailing newline", "\n", "12", ""},
+        {"a copied cell", "3\n", "123", ""},
+        {"several lines", "3\r\n45\n6", "123", ""},
+        {"leading tab", "\t", "12\t", "'12\t' is not a valid integer value."},
+        {"format directives", "%s%n%x", "12%s%n%x", "'12%s%n%x' is not a valid integer value."},
+        {"fullwidth digits", "\uFF13", "12\uFF13", "'12\uFF13' is not a valid integer value."},
+        {"Arabic-Indic digits", "\u0663", "12\u0663", "'12\u0663' is not a valid integer value."},
+        {"right-to-left text", "\u05D0", "12\u05D0", "'12\u05D0' is not a valid integer value."},
+        {"emoji", "\U0001F600", "12\U0001F600", "'12\U0001F600' is not a valid integer value."},
+        {"4065 characters", QString(4063, 'x'), "12" + QString(4063, 'x'),
+         "'12" + QString(4063, 'x') + "' is not a valid integer value."},
+        {"4066 characters", QString(4064, 'x'), "12" + QString(4064, 'x'), "Format result longer than 4096 characters."},
+        {"4066 two-unit characters", QString("\U0001F600").repeated(4064), "12" + QString("\U0001F600").repeated(4064),
+         "Format result longer than 4096 characters."},
+    };
+    const auto form = ShowNewForm();
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetInputs(*form, "1", "0", "1", "12");
+        form->Edit5->SetText("");
+        form->Edit4->setCursorPosition(2);
+        PasteInto(form->Edit4, c.pasted);
+        EXPECT_EQ(form->Edit4->Text(), c.kept);
+        const std::vector<QString> before = FieldTexts(*form);
+        const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        if (c.boxText.isEmpty()) {
+            EXPECT_EQ(boxes.size(), 0U);
+            EXPECT_NE(form->Edit5->Text(), "");
+        } else {
+            ASSERT_EQ(boxes.size(), 1U);
+            EXPECT_EQ(boxes[0].text, c.boxText);
+            EXPECT_EQ(FieldTexts(*form), before);
+        }
+    }
+}
+
+TEST(HostileInput, APastedLineBreakCutsOnlyWhatWasPasted)
+{
+    const auto form = ShowNewForm();
+    form->Edit1->SetText("1234");
+    form->Edit1->setCursorPosition(2);
+    PasteInto(form->Edit1, "5\n6");
+    EXPECT_EQ(form->Edit1->Text(), "12534");
+    EXPECT_EQ(form->Edit1->cursorPosition(), 3);
+    // Text set by the program is left as it is.
+    form->Edit5->SetText("a\nb");
+    EXPECT_EQ(form->Edit5->Text(), "a\nb");
+}
+
+TEST(HostileInput, AThousandCalculationsAndAHundredErrorBoxesLeaveNothingBehind)
+{
+    const auto form = ShowNewForm();
+    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    for (int i = 0; i < 1000; ++i) {
+        SetInputs(*form, QString::number(i % 7), "0", "1", QString::number(i % 60));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+    SetInputs(*form, "x", "0", "1", "1");
+    std::size_t boxes = 0;
+    for (int i = 0; i < 100; ++i) {
+        boxes += CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); }).size();
+    }
+    EXPECT_EQ(boxes, 100U);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    // The asan build's LeakSanitizer checks, at this process's exit, that
+    // nothing was lost on the way.
+}
+
+}  // namespace
