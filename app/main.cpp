@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     TApplication application(argc, argv);
+    // Lets the desktop match the window to its desktop entry and icon (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(METALLICHE_APP_ID));
     return RunGuarded([] {
         Application->Initialize();
         Application->CreateForm(Form1);

@@ -94,9 +94,10 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, title_, WithFullStop(MessageOf(error)), QMessageBox::Ok,
-                    activeWindow());
+    const QString message = WithFullStop(MessageOf(error));
+    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, activeWindow());
     box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
+    box.setAccessibleDescription(message);  // what a screen reader announces with the alert
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

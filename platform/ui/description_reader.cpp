@@ -9,8 +9,18 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+// A property naming another control, set once every control exists: a label
+// may name a control created after it.
+struct Reference {
+    QObject* object;
+    QMetaProperty property;
+    QString target;
+    int line;
+};
 
 [[noreturn]] void Fail(int line, const QString& what)
 {
@@ -101,8 +111,14 @@ QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stor
     Fail(stored.line, QStringLiteral("invalid value for %1").arg(Text(stored.name)));
 }
 
+bool IsControlReference(const QMetaProperty& property)
+{
+    return property.metaType() == QMetaType::fromType<QWidget*>();
+}
+
 // "Font.Height" sets Height on the object that the Font property holds.
-void SetProperty(QObject& target, const DescriptionProperty& stored, const TForm& form)
+void SetProperty(QObject& target, const DescriptionProperty& stored, const TForm& form,
+                 std::vector<Reference>& references)
 {
     const QStringList path = Text(stored.name).split(QLatin1Char('.'));
     QObject* object = &target;
@@ -116,6 +132,11 @@ void SetProperty(QObject& target, const DescriptionProperty& stored, const TForm
             if (!object) {
                 Fail(stored.line, QStringLiteral("%1 has no property %2").arg(ClassOf(target), Text(stored.name)));
             }
+        } else if (IsControlReference(property)) {
+            if (stored.value.kind != DescriptionValue::Kind::Identifier) {
+                Fail(stored.line, QStringLiteral("%1 takes the name of a control").arg(Text(stored.name)));
+            }
+            references.push_back({object, property, Text(stored.value.text), stored.line});
         } else if (!property.isWritable() || !property.write(object, ValueFor(property, stored, form))) {
             Fail(stored.line, QStringLiteral("%1 of %2 cannot be set").arg(Text(stored.name), ClassOf(target)));
         }
@@ -153,7 +174,18 @@ void CheckEveryFieldBound(const TForm& form, int line)
     }
 }
 
-void AddControl(TForm& form, const DescriptionObject& stored)
+void ResolveReferences(const TForm& form, const std::vector<Reference>& references)
+{
+    for (const Reference& reference : references) {
+        auto* control = form.ClientSurface()->findChild<QWidget*>(reference.target, Qt::FindDirectChildrenOnly);
+        if (!control) {
+            Fail(reference.line, QStringLiteral("no control named %1").arg(reference.target));
+        }
+        reference.property.write(reference.object, QVariant::fromValue(control));
+    }
+}
+
+void AddControl(TForm& form, const DescriptionObject& stored, std::vector<Reference>& references)
 {
     const QString name = Text(stored.name);
     if (form.ClientSurface()->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
@@ -169,7 +201,7 @@ void AddControl(TForm& form, const DescriptionObject& stored)
              QStringLiteral("a %1 cannot hold controls").arg(Text(stored.className)));
     }
     for (const DescriptionProperty& property : stored.properties) {
-        SetProperty(*control, property, form);
+        SetProperty(*control, property, form, references);
     }
     BindField(form, control, stored.line);
 }
@@ -184,12 +216,14 @@ void ApplyDescription(TForm& form, std::string_view description)
                             .arg(Text(root.className), ClassOf(form)));
     }
     form.setObjectName(Text(root.name));
+    std::vector<Reference> references;
     for (const DescriptionProperty& property : root.properties) {
-        SetProperty(form, property, form);
+        SetProperty(form, property, form, references);
     }
     for (const DescriptionObject& child : root.children) {
-        AddControl(form, child);
+        AddControl(form, child, references);
     }
+    ResolveReferences(form, references);
     CheckEveryFieldBound(form, root.line);
     form.Loaded();
 }

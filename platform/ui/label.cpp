@@ -20,7 +20,25 @@ TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent, QPalette::WindowText
 void TLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
+    NameFocusControl();
     update();
+}
+
+void TLabel::SetFocusControl(QWidget* control)
+{
+    focusControl_ = control;
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl()
+{
+    if (focusControl_) {
+        QString name = caption_;
+        if (name.endsWith(QLatin1Char('='))) {
+            name.chop(1);
+        }
+        focusControl_->setAccessibleName(name);
+    }
 }
 
 void TLabel::paintEvent(QPaintEvent*)

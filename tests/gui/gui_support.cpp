@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QTest>
@@ -38,9 +39,14 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
         if (!box || !box->isVisible()) {
             return;
         }
+        QStringList names;
+        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+        for (int i = 0; i < boxInterface->childCount(); ++i) {
+            names << boxInterface->child(i)->text(QAccessible::Name);
+        }
         seen.push_back({box->windowTitle(), box->text(), box->icon(),
                         static_cast<int>(box->buttons().size()), box->textFormat(),
-                        box->windowModality()});
+                        box->windowModality(), boxInterface->text(QAccessible::Description), names});
         box->button(QMessageBox::Ok)->click();
     });
     timer.start();

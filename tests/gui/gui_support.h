@@ -23,6 +23,8 @@ struct SeenBox {
     int buttonCount;
     Qt::TextFormat format;
     Qt::WindowModality modality;
+    QString accessibleDescription;
+    QStringList accessibleNames;  // of the box and everything in it
 };
 
 // Runs `action`, closing with OK every modal message box it shows, and

@@ -202,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowDescriptionErrors, testing::Values(
                       "Line 4: a second control named B"},
     BrokenDescription{"object Form1: TForm1\n  object B: TButton\n    object C: TLabel\n    end\n  end\nend\n",
                       "Line 3: a TButton cannot hold controls"},
+    BrokenDescription{"object Form1: TForm1\n  object L: TLabel\n    FocusControl = Nowhere\n  end\nend\n",
+                      "Line 3: no control named Nowhere"},
+    BrokenDescription{"object Form1: TForm1\n  object L: TLabel\n    FocusControl = 'Edit1'\n  end\nend\n",
+                      "Line 3: FocusControl takes the name of a control"},
     BrokenDescription{"object Form1: TForm1\nend\n", "Line 1: no control for field Edit1 of TForm1"}));
 
 }  // namespace
