@@ -10,8 +10,12 @@ packages=(
     fonts-liberation
     # tests and benchmarks; clang and its runtimes for the libFuzzer targets
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    # Wayland sessions run the program natively
+    qt6-wayland
     # a real X server, window manager and input for the tests of the real program
     xvfb openbox xdotool xclip wmctrl x11-utils
+    # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and AppStream validators
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
