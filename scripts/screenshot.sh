@@ -1,30 +1,35 @@
 #!/usr/bin/env bash
 # Starts the real program in a private X server with a window manager, fills
 # in an example, presses "Calcola" and writes the framed window to
-# docs/screenshot.png. Needs the release build (scripts/run.sh or scripts/test.sh).
+# docs/screenshot.png, or with a scale factor (2) to docs/screenshot@2x.png.
+# Needs the release build (scripts/run.sh or scripts/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=build/release/app/metalliche
 [ -x "$program" ] || { echo "Build first: $program is missing" >&2; exit 1; }
 command -v import >/dev/null || { echo "Needs ImageMagick: apt-get install imagemagick" >&2; exit 1; }
 source scripts/lib/x-session.sh
+scale=${1:-1}
+output=docs/screenshot.png
+[ "$scale" = 1 ] || output=docs/screenshot@${scale}x.png
 
-start_x_session
+start_x_session 2048x1536
 trap stop_x_session EXIT
-"$program" 2>/dev/null &
+QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 app=$!
 window=$(main_window_id)
 xdotool windowactivate --sync "$window"
 sleep 0.3
-xdotool mousemove --window "$window" 88 110 click 1
+at() { xdotool mousemove --window "$window" $(awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d", x * s, y * s }'); }
+at 88 110 && xdotool click 1
 xdotool type --delay 20 "2"
 xdotool key Tab && xdotool type --delay 20 "0"
 xdotool key Tab && xdotool type --delay 20 "1"
 xdotool key Tab && xdotool type --delay 20 "20"
-xdotool mousemove --window "$window" 76 248 click 1
-xdotool mousemove --window "$window" 300 280  # the pointer off the controls
+at 76 248 && xdotool click 1
+at 300 280  # the pointer off the controls
 sleep 0.3
 read -r position size <<<"$(frame_geometry "$window")"
-import -window root -crop "${size}+${position/,/+}" +repage docs/screenshot.png
+import -window root -crop "${size}+${position/,/+}" +repage "$output"
 kill "$app"
-echo "Wrote docs/screenshot.png"
+echo "Wrote $output"

@@ -1,9 +1,9 @@
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
-# start_x_session sets DISPLAY; stop_x_session ends both.
+# start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp \
         3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_xvfb=$!
     for _ in $(seq 200); do
