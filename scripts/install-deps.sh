@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when
-# any is missing. Uses sudo only when not root.
+# Installs the Debian packages that are missing: `run` for building and running
+# the program, `test` (the default) for that and every test and benchmark.
+# Uses sudo only when not root.
 set -euo pipefail
 
 packages=(
@@ -8,15 +9,20 @@ packages=(
     cmake ninja-build g++ qt6-base-dev
     # the window's font: metrics of the font the window was designed with
     fonts-liberation
-    # tests and benchmarks; clang and its runtimes for the libFuzzer targets
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     # Wayland sessions run the program natively
     qt6-wayland
-    # a real X server, window manager and input for the tests of the real program
-    xvfb openbox xdotool xclip wmctrl x11-utils
-    # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and AppStream validators
-    dpkg-dev file desktop-file-utils appstream
 )
+if [ "${1:-test}" = test ]; then
+    packages+=(
+        # tests and benchmarks; clang and its runtimes for the libFuzzer targets
+        libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+        # a headless Wayland compositor, and a real X server, window manager and
+        # input, for the tests of the real program
+        weston xvfb openbox xdotool xclip wmctrl x11-utils
+        # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and AppStream validators
+        dpkg-dev file desktop-file-utils appstream
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

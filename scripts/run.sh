@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target metalliche
-exec build/release/app/metalliche
+scripts/install-deps.sh run
+cmake --preset app >/dev/null
+cmake --build --preset app -j "$(nproc)"
+exec build/app/app/metalliche

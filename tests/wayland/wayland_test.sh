@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The real program in a Wayland session (a headless weston), with no X server
+# to fall back on: it picks Qt's Wayland platform by itself, keeps running, and
+# sends its window's caption and app id over the Wayland protocol.
+set -uo pipefail
+program=$(realpath "$1")
+app_id=$2
+
+passed=0
+failed=0
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $1: expected '$2', got '$3'"
+    fi
+}
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 >"$runtime/weston.log" 2>&1 &
+weston=$!
+trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do
+    [ -S "$runtime/wayland-test" ] && break
+    sleep 0.05
+done
+
+# Still running after 3 s, so that timeout ends it: 124.
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
+    timeout 3 "$program" >"$runtime/program.log" 2>&1
+check "runs on Wayland until stopped" 124 $?
+check "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
+check "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
