@@ -72,7 +72,7 @@ QVariant EnumValue(const QMetaProperty& property, const DescriptionProperty& sto
     return QVariant(property.metaType(), &result);
 }
 
-QVariant HandlerValue(const TForm& form, const DescriptionProperty& stored)
+QVariant HandlerValue(TForm& form, const DescriptionProperty& stored)
 {
     if (stored.value.kind != DescriptionValue::Kind::Identifier) {
         Fail(stored.line, QStringLiteral("%1 takes the name of a method").arg(Text(stored.name)));
@@ -84,10 +84,10 @@ QVariant HandlerValue(const TForm& form, const DescriptionProperty& stored)
         Fail(stored.line, QStringLiteral("%1 has no published method %2")
                               .arg(ClassOf(form), Text(stored.value.text)));
     }
-    return QVariant::fromValue(TNotifyEvent{const_cast<TForm*>(&form), meta->method(index)});
+    return QVariant::fromValue(TNotifyEvent{&form, meta->method(index)});
 }
 
-QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stored, const TForm& form)
+QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stored, TForm& form)
 {
     using Kind = DescriptionValue::Kind;
     const DescriptionValue& value = stored.value;
@@ -117,7 +117,7 @@ bool IsControlReference(const QMetaProperty& property)
 }
 
 // "Font.Height" sets Height on the object that the Font property holds.
-void SetProperty(QObject& target, const DescriptionProperty& stored, const TForm& form,
+void SetProperty(QObject& target, const DescriptionProperty& stored, TForm& form,
                  std::vector<Reference>& references)
 {
     const QStringList path = Text(stored.name).split(QLatin1Char('.'));
