@@ -6,16 +6,7 @@ set -uo pipefail
 build=$(realpath "$1")
 app_id=$2
 
-passed=0
-failed=0
-check() {  # check NAME COMMAND...
-    if "${@:2}" >/dev/null 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1"
-    fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -24,31 +15,30 @@ deb=$(ls "$scratch"/out/*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation; do
-    check "Depends names $package" grep -q "\b$package\b" <<<"$depends"
+    check_command "Depends names $package" grep -q "\b$package\b" <<<"$depends"
 done
-check "Recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
-check "Package is metalliche" test "$(dpkg-deb -f "$deb" Package)" = metalliche
-check "Architecture is the machine's" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
+check_command "Recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
+check_command "Package is metalliche" test "$(dpkg-deb -f "$deb" Package)" = metalliche
+check_command "Architecture is the machine's" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in usr/bin/metalliche usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
             usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$app_id.png; do
-    check "contains $file" grep -qx "./$file" <<<"$files"
+    check_command "contains $file" grep -qx "./$file" <<<"$files"
 done
-check "nothing outside usr/" test -z "$(grep -v '^\./usr/' <<<"$files" | grep -v '^\./$')"
+check_command "nothing outside usr/" test -z "$(grep -v '^\./usr/' <<<"$files" | grep -v '^\./$')"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-check "desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
-check "metainfo is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+check_command "desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+check_command "metainfo is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
-check "the desktop entry starts the installed binary" test -x "$root/usr/bin/$exec_line"
-check "the 32 px icon is 32 x 32" grep -q '32 x 32' <(file "$root/usr/share/icons/hicolor/32x32/apps/$app_id.png")
-check "the 256 px icon is 256 x 256" grep -q '256 x 256' <(file "$root/usr/share/icons/hicolor/256x256/apps/$app_id.png")
+check_command "the desktop entry starts the installed binary" test -x "$root/usr/bin/$exec_line"
+check_command "the 32 px icon is 32 x 32" grep -q '32 x 32' <(file "$root/usr/share/icons/hicolor/32x32/apps/$app_id.png")
+check_command "the 256 px icon is 256 x 256" grep -q '256 x 256' <(file "$root/usr/share/icons/hicolor/256x256/apps/$app_id.png")
 
 # Still running after 3 s, so that timeout ends it: 124.
 QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/metalliche" >/dev/null 2>&1
-check "the installed program starts and keeps running" test $? -eq 124
+check_command "the installed program starts and keeps running" test $? -eq 124
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report_checks

@@ -6,16 +6,7 @@ set -uo pipefail
 program=$(realpath "$1")
 app_id=$2
 
-passed=0
-failed=0
-check() {  # check NAME EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -31,9 +22,8 @@ done
 # Still running after 3 s, so that timeout ends it: 124.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
     timeout 3 "$program" >"$runtime/program.log" 2>&1
-check "runs on Wayland until stopped" 124 $?
-check "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
-check "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"
+check_equal "runs on Wayland until stopped" 124 $?
+check_equal "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
+check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report_checks

@@ -6,16 +6,7 @@ set -uo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
 
-passed=0
-failed=0
-check() {  # check NAME EXPECTED ACTUAL
-    if [ "$2" == "$3" ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
-    fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
 trap stop_x_session EXIT
@@ -57,9 +48,9 @@ copy_focused_field() {
 
 # 1. The window, a calculation typed and clicked, and the close box's way out.
 start_program
-check "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"
+check_equal "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"
 sleep 0.3  # the frame is fitted once the window manager has drawn it
-check "outer frame" "203,172 475x380" "$(frame_geometry "$window")"
+check_equal "outer frame" "203,172 475x380" "$(frame_geometry "$window")"
 click_at 88 110  # Edit1
 xdotool type --delay 20 "1"
 xdotool key Tab && xdotool type --delay 20 "0"
@@ -68,16 +59,16 @@ xdotool key Tab && xdotool type --delay 20 -- "-10"
 click_at 76 248  # Calcola
 click_at 88 206  # Edit4, then Tab selects each result field whole
 xdotool key shift+Tab Tab
-check "n normalised" "10" "$(copy_focused_field)"
+check_equal "n normalised" "10" "$(copy_focused_field)"
 xdotool key Tab
-check "F(n)" "55" "$(copy_focused_field)"
+check_equal "F(n)" "55" "$(copy_focused_field)"
 xdotool key Tab
-check "F(n+1)" "89" "$(copy_focused_field)"
+check_equal "F(n+1)" "89" "$(copy_focused_field)"
 xdotool key Tab Tab Tab
-check "gcd" "1" "$(copy_focused_field)"
+check_equal "gcd" "1" "$(copy_focused_field)"
 wmctrl -i -c "$window"
 wait_for_program
-check "exit code after the close box" "0" "$exit_code"
+check_equal "exit code after the close box" "0" "$exit_code"
 
 # 2. A rejected text: the error box, answered with Enter; then Alt+F4.
 start_program
@@ -85,22 +76,21 @@ click_at 88 110
 xdotool type --delay 20 "abc"
 click_at 76 248
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
-check "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 xdotool windowactivate --sync "$box" key Return
 sleep 0.3
-check "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
+check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
 click_at 88 110
 xdotool key ctrl+a
-check "field unchanged" "abc" "$(copy_focused_field)"
+check_equal "field unchanged" "abc" "$(copy_focused_field)"
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for_program
-check "exit code after Alt+F4" "0" "$exit_code"
+check_equal "exit code after Alt+F4" "0" "$exit_code"
 
 # 3. The exit button.
 start_program
 click_at 76 316  # <-- Esci
 wait_for_program
-check "exit code after Esci" "0" "$exit_code"
+check_equal "exit code after Esci" "0" "$exit_code"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report_checks
