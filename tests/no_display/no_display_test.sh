@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Without a display the program says so in one line and exits with code 1,
+# whether no display is named or the named one cannot be reached.
+set -uo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/../support/checks.sh"
+
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+expected="metalliche: no display to show the window on"
+
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$output" 2>&1
+check_equal "exit code with no display named" 1 $?
+check_equal "message with no display named" "$expected" "$(cat "$output")"
+
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4099 "$program" >"$output" 2>&1
+check_equal "exit code with an unreachable display" 1 $?
+check_equal "message with an unreachable display" "$expected" "$(cat "$output")"
+
+report_checks
