@@ -40,17 +40,35 @@ click_at() {  # a point of the window's client area
     sleep 0.1
 }
 
+# Empties the clipboard, copies, and waits up to 3 s for the program's answer.
 copy_focused_field() {
+    printf '' | xclip -selection clipboard
     xdotool key ctrl+c
-    sleep 0.1
-    xclip -o -selection clipboard 2>/dev/null
+    local text=""
+    for _ in $(seq 60); do
+        text=$(xclip -o -selection clipboard 2>/dev/null)
+        [ -n "$text" ] && break
+        sleep 0.05
+    done
+    printf '%s' "$text"
+}
+
+# The outer frame, once the window manager has framed the window and the
+# program has fitted it (up to 5 s).
+settled_frame() {
+    local frame=""
+    for _ in $(seq 100); do
+        frame=$(frame_geometry "$window")
+        [ "$frame" = "$1" ] && break
+        sleep 0.05
+    done
+    echo "$frame"
 }
 
 # 1. The window, a calculation typed and clicked, and the close box's way out.
 start_program
 check_equal "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"
-sleep 0.3  # the frame is fitted once the window manager has drawn it
-check_equal "outer frame" "203,172 475x380" "$(frame_geometry "$window")"
+check_equal "outer frame" "203,172 475x380" "$(settled_frame "203,172 475x380")"
 click_at 88 110  # Edit1
 xdotool type --delay 20 "1"
 xdotool key Tab && xdotool type --delay 20 "0"
