@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ qt6-base-dev
+    cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev
     # the window's font: metrics of the font the window was designed with
     fonts-liberation
     # Wayland sessions run the program natively

@@ -2,11 +2,17 @@
 
 #include "platform/runtime/exceptions.h"
 
+#include "platform/ui/notify_event.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <typeinfo>
 
@@ -29,6 +35,13 @@ QString MessageOf(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+int& ProgramNameOnly(int argc)
+{
+    static int count = 0;
+    count = std::min(argc, 1);
+    return count;
+}
+
 QString WithFullStop(QString message)
 {
     if (!message.endsWith(QLatin1Char('.'))) {
@@ -39,9 +52,19 @@ QString WithFullStop(QString message)
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(ProgramNameOnly(argc), argv),
+      destroyedWatch_([this] { return mainForm_; }, [this] { Terminate(); })
 {
     Application = this;
+    // Qt's own texts (the fields' context menu, the box's button) in the
+    // user's language; the program's own texts are those stored.
+    if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTranslator_);
+    }
+    TNotifyEvent::SetErrorHandler([this](const std::exception& error) { HandleException(error); });
+    installNativeEventFilter(&destroyedWatch_);
     title_ = TitleFromExecutable(applicationFilePath());
     // The descriptions name a font that Linux lacks; this free one has its metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -52,6 +75,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 
 TApplication::~TApplication()
 {
+    TNotifyEvent::SetErrorHandler(nullptr);
     forms_.clear();  // before the QApplication they live in
     Application = nullptr;
 }
@@ -75,13 +99,12 @@ void TApplication::Terminate()
     }
 }
 
-void TApplication::Dispatch(const TNotifyEvent& handler, QObject* sender)
+void TApplication::BecomeMainForm(TForm& form)
 {
-    try {
-        handler.method.invoke(handler.receiver, Qt::DirectConnection, Q_ARG(QObject*, sender));
-    } catch (const std::exception& error) {
-        HandleException(error);
-    }
+    mainForm_ = &form;
+    connect(&form, &TForm::Closed, this, &TApplication::Terminate);
+    // What a task bar or an iconified window shows: the application's title.
+    form.setWindowIconText(title_);
 }
 
 void TApplication::HandleException(const std::exception& error)

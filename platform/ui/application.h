@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/ui/description_reader.h"
+#include "platform/ui/destroyed_window_watch.h"
 #include "platform/ui/form.h"
-#include "platform/ui/notify_event.h"
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -18,10 +19,12 @@ class TApplication : public QApplication {
     Q_OBJECT
 
 public:
+    // The program has no command line: only argv[0] is passed on, so that Qt's
+    // own options (-reverse, -style, ...) change nothing.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Nothing of its own: a hook for start-up work, which this program has none of.
+    // A start-up step that is empty by design: the program installs no hook here.
     void Initialize() {}
 
     // Creates a form of class T from its stored description and stores it in
@@ -39,7 +42,7 @@ public:
             throw;
         }
         if (!mainForm_) {
-            mainForm_ = form.get();
+            BecomeMainForm(*form);
         }
         forms_.push_back(std::move(form));
     }
@@ -49,9 +52,7 @@ public:
     // Posts the quit request, once: events queued before it are still handled.
     void Terminate();
 
-    // Calls an event handler; an exception that leaves it is reported here and
-    // goes no further.
-    void Dispatch(const TNotifyEvent& handler, QObject* sender);
+    // Reports an exception that left an event handler: the error box.
     void HandleException(const std::exception& error);
     void ShowException(const std::exception& error);
 
@@ -60,7 +61,12 @@ public:
     [[nodiscard]] TForm* MainForm() const { return mainForm_; }
 
 private:
+    // Closing the main form, or losing its window, ends the program.
+    void BecomeMainForm(TForm& form);
+
     QString title_;
+    QTranslator qtTranslator_;
+    DestroyedWindowWatch destroyedWatch_;
     bool terminating_ = false;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,6 +1,6 @@
 #include "platform/ui/button.h"
 
-#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 
 #include <QKeyEvent>
 
@@ -46,7 +46,5 @@ void TButton::Click()
             form->SetModalResult(modalResult_);
         }
     }
-    if (onClick_.IsAssigned()) {
-        Application->Dispatch(onClick_, this);
-    }
+    onClick_.Invoke(this);
 }

@@ -1,7 +1,5 @@
 #include "platform/ui/form.h"
 
-#include "platform/ui/application.h"
-
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -61,7 +59,8 @@ void TForm::SetColor(Graphics::TColor color)
 
 // move() places the outer frame, resize() sizes the client area: take the
 // frame off the stored size. The frame is known only once the window manager
-// has framed the window, so this runs again when it changes.
+// has framed the window, so the fit is made again then, once; after that the
+// window manager and the user own the geometry (maximise, full screen, moves).
 void TForm::ApplyBounds()
 {
     const QWindow* handle = windowHandle();
@@ -96,9 +95,12 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     const auto type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && windowHandle() &&
-        windowHandle()->frameMargins() != fittedMargins_) {
-        ApplyBounds();
+    if (!framed_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+        windowHandle() && windowHandle()->frameMargins() != fittedMargins_) {
+        framed_ = true;
+        if (windowState() == Qt::WindowNoState) {
+            ApplyBounds();
+        }
     }
     return handled;
 }
@@ -106,7 +108,5 @@ bool TForm::event(QEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (Application && Application->MainForm() == this) {
-        Application->Terminate();
-    }
+    emit Closed();
 }

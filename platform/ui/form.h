@@ -13,7 +13,8 @@ class QScrollArea;
 // A top-level window built from a stored description. Its controls live on a
 // client surface that scrolls when the window is smaller than they need.
 // Left, Top, Width and Height are those of the outer frame, title bar included,
-// whatever frame the window manager draws.
+// whatever frame the window manager draws; they place the window when it is
+// first shown, and the window manager owns its geometry from then on.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -57,6 +58,10 @@ public:
     // Called once the description has been applied: focus chain and scroll range.
     void Loaded();
 
+signals:
+    // The window accepted a close request (close box, Alt+F4, the window manager).
+    void Closed();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +74,7 @@ private:
     TFont font_;
     QRect bounds_{0, 0, 320, 240};
     QMargins fittedMargins_;
+    bool framed_ = false;  // the window manager's frame has been fitted once
     Graphics::TColor color_ = Graphics::clWindow;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;

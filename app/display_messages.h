@@ -1,0 +1,11 @@
+#pragma once
+
+// Qt ends the process when it has no display: with abort() after a fatal
+// message when none can be opened, with exit(1) after a warning when the X11
+// connection breaks later. These turn both into one line of our own and exit
+// code 1, with nothing else printed.
+
+// Until EndStartupMessages, holds Qt's messages back.
+void BeginStartupMessages();
+// Prints what was held, and from now on watches for the display's loss.
+void EndStartupMessages();
