@@ -11,6 +11,8 @@ packages=(
     fonts-liberation
     # Wayland sessions run the program natively
     qt6-wayland
+    # Qt's own texts (context menus, buttons) in the user's language
+    qt6-translations-l10n
 )
 if [ "${1:-test}" = test ]; then
     packages+=(
@@ -36,4 +38,4 @@ sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

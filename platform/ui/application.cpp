@@ -2,6 +2,7 @@
 
 #include "platform/runtime/exceptions.h"
 
+#include "platform/ui/error_box.h"
 #include "platform/ui/notify_event.h"
 
 #include <QFileInfo>
@@ -117,12 +118,7 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    const QString message = WithFullStop(MessageOf(error));
-    QMessageBox box(QMessageBox::Critical, title_, message, QMessageBox::Ok, activeWindow());
-    box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
-    box.setAccessibleDescription(message);  // what a screen reader announces with the alert
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ShowErrorBox(title_, WithFullStop(MessageOf(error)), activeWindow());
 }
 
 QString StartupFailureText(const std::exception& error, const QString& module)

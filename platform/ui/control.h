@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/graphics.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ public:
         : Widget(parent), font_(this, [this] { ApplyFont(); }), textRole_(textRole),
           backgroundRole_(backgroundRole)
     {
+        // A control with a background of its own takes its frame's colours
+        // from the system, not from the form: styles derive them from Window.
+        if (backgroundRole != QPalette::Window) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+            this->setPalette(palette);
+        }
         if (const auto* form = qobject_cast<const TForm*>(parent ? parent->window() : nullptr)) {
             font_.Assign(*form->Font());
         } else {

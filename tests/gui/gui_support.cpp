@@ -8,6 +8,9 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -44,9 +47,14 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
         for (int i = 0; i < boxInterface->childCount(); ++i) {
             names << boxInterface->child(i)->text(QAccessible::Name);
         }
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const auto* longText = box->findChild<QPlainTextEdit*>();
+        const bool labelShown = label && label->isVisible();
+        const QString shown = labelShown ? label->text() : longText && longText->isVisible() ? longText->toPlainText() : QString();
         seen.push_back({box->windowTitle(), box->text(), box->icon(),
                         static_cast<int>(box->buttons().size()), box->textFormat(),
-                        box->windowModality(), boxInterface->text(QAccessible::Description), names});
+                        box->windowModality(), boxInterface->text(QAccessible::Description), names,
+                        box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown});
         box->button(QMessageBox::Ok)->click();
     });
     timer.start();
@@ -77,4 +85,15 @@ void SetInputs(TForm1& form, const QString& p, const QString& f0, const QString&
     form.Edit2->SetText(f0);
     form.Edit3->SetText(f1);
     form.Edit4->SetText(n);
+}
+
+int PixelsOf(const QImage& image, const QRect& area, const QColor& color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+        }
+    }
+    return count;
 }

@@ -2,12 +2,30 @@
 
 #include "window/form1.h"
 
+#include <QColor>
+#include <QImage>
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <vector>
+
+// The palette colours the window description names.
+namespace Colours {
+inline const QColor lime(0, 255, 0), silver(192, 192, 192), white(255, 255, 255);
+inline const QColor red(255, 0, 0), navy(0, 0, 128), maroon(128, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+}  // namespace Colours
+
+// How many pixels of `area` have `color`.
+int PixelsOf(const QImage& image, const QRect& area, const QColor& color);
+
+// gtest shows a QString as its text, not as its bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A fresh calculator window built from the stored description, shown and
 // active so that it takes the keyboard focus.
@@ -25,6 +43,10 @@ struct SeenBox {
     Qt::WindowModality modality;
     QString accessibleDescription;
     QStringList accessibleNames;  // of the box and everything in it
+    QRect frame;                  // the whole box on the screen
+    QRect available;              // the screen's available geometry
+    QString shownText;            // what the visible text widget shows
+    bool labelShown;              // Qt's own label, as for a short message
 };
 
 // Runs `action`, closing with OK every modal message box it shows, and

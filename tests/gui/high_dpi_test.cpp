@@ -11,7 +11,7 @@
 
 namespace {
 
-const QColor silver(192, 192, 192), white(255, 255, 255), lime(0, 255, 0);
+using namespace Colours;
 
 // The rectangle of a control in the grab's device pixels, shrunk by `inset`
 // logical pixels.

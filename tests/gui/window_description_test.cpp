@@ -12,8 +12,7 @@
 
 namespace {
 
-const QColor lime(0, 255, 0), silver(192, 192, 192), white(255, 255, 255);
-const QColor red(255, 0, 0), navy(0, 0, 128), maroon(128, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+using namespace Colours;
 
 struct ControlRow {
     const char* name;

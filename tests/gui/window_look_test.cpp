@@ -10,9 +10,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstdlib>
+#include <initializer_list>
+
 namespace {
 
-const QColor lime(0, 255, 0), silver(192, 192, 192), white(255, 255, 255);
+using namespace Colours;
 
 QImage Grab(const TForm1& form)
 {
@@ -21,26 +24,12 @@ QImage Grab(const TForm1& form)
 
 bool AllPixels(const QImage& image, const QRect& area, const QColor& color)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) != color) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return PixelsOf(image, area, color) == area.width() * area.height();
 }
 
 bool AnyPixel(const QImage& image, const QRect& area, const QColor& color)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == color) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return PixelsOf(image, area, color) > 0;
 }
 
 TEST(WindowLook, ShowsLimeBackgroundSilverLabelsAndWhiteFields)
@@ -58,6 +47,23 @@ TEST(WindowLook, ShowsLimeBackgroundSilverLabelsAndWhiteFields)
     for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit7}) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_TRUE(AllPixels(image, edit->geometry().adjusted(4, 4, -4, -4), white));
+    }
+}
+
+// Styles draw frames from the palette's Window colour; the form's lime is the
+// background of its client area only, so frames stay the system's grey.
+TEST(WindowLook, FieldAndButtonBordersKeepTheSystemsNeutralColours)
+{
+    const auto form = ShowNewForm();
+    const QImage image = Grab(*form);
+    for (const QWidget* control : std::initializer_list<const QWidget*>{form->Edit2, form->Edit7, form->Button1, form->Button2}) {  // none has the focus
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect box = control->geometry();
+        const QColor border = image.pixelColor(box.left(), box.center().y());
+        EXPECT_NE(border, lime);
+        EXPECT_LE(std::abs(border.red() - border.green()), 8) << border.name().toStdString();
+        EXPECT_LE(std::abs(border.green() - border.blue()), 8) << border.name().toStdString();
+        EXPECT_LT(border.green(), 224) << border.name().toStdString();  // a line, not the field's white
     }
 }
 

@@ -17,7 +17,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation; do
     check_command "Depends names $package" grep -q "\b$package\b" <<<"$depends"
 done
-check_command "Recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
+check_equal "Recommends" "qt6-wayland, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
 check_command "Package is metalliche" test "$(dpkg-deb -f "$deb" Package)" = metalliche
 check_command "Architecture is the machine's" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
 

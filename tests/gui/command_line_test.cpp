@@ -1,0 +1,19 @@
+// The program has no command line: ctest also runs the window's look with Qt's
+// own options after the test's arguments (CommandLine.QtOptionsIgnored), and
+// they must change nothing.
+#include "platform/ui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QStyle>
+
+namespace {
+
+TEST(CommandLine, QtSeesOnlyTheProgramName)
+{
+    EXPECT_EQ(QCoreApplication::arguments().size(), 1);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QApplication::style()->name(), "fusion");
+}
+
+}  // namespace
