@@ -20,14 +20,14 @@ app=$!
 window=$(main_window_id)
 xdotool windowactivate --sync "$window"
 sleep 0.3
-at() { xdotool mousemove --window "$window" $(awk -v x="$1" -v y="$2" -v s="$scale" 'BEGIN { printf "%d %d", x * s, y * s }'); }
-at 88 110 && xdotool click 1
+on() { xdotool mousemove --window "$window" $(control_centre "$1" "$scale"); }
+on Edit1 && xdotool click 1
 xdotool type --delay 20 "2"
 xdotool key Tab && xdotool type --delay 20 "0"
 xdotool key Tab && xdotool type --delay 20 "1"
 xdotool key Tab && xdotool type --delay 20 "20"
-at 76 248 && xdotool click 1
-at 300 280  # the pointer off the controls
+on Button1 && xdotool click 1
+on Label12  # the pointer off the buttons and fields, over an empty label
 sleep 0.3
 read -r position size <<<"$(frame_geometry "$window")"
 import -window root -crop "${size}+${position/,/+}" +repage "$output"

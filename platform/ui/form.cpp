@@ -1,11 +1,14 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/native_frame.h"
+
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TForm::TForm()
@@ -66,8 +69,14 @@ void TForm::ApplyBounds()
     const QWindow* handle = windowHandle();
     fittedMargins_ = handle ? handle->frameMargins() : QMargins();
     move(bounds_.topLeft());
-    resize(bounds_.width() - fittedMargins_.left() - fittedMargins_.right(),
-           bounds_.height() - fittedMargins_.top() - fittedMargins_.bottom());
+    // In device pixels, so that every scale factor gives the stored frame
+    // times the factor, rounded once.
+    const QMargins frame = handle ? NativeFrameMargins(*handle) : QMargins();
+    const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
+    const auto client = [ratio](int outer, int frameSides) {
+        return static_cast<int>(std::lround((outer * ratio - frameSides) / ratio));
+    };
+    resize(client(bounds_.width(), frame.left() + frame.right()), client(bounds_.height(), frame.top() + frame.bottom()));
 }
 
 void TForm::Loaded()

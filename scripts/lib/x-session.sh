@@ -3,6 +3,11 @@
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
+    # Qt asks for a runtime directory, which only a login session gives.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR=$x_session_dir/runtime
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+    fi
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp \
         3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_xvfb=$!
@@ -38,7 +43,18 @@ frame_geometry() {
     local id=$1 extents left right top bottom x y w h
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$NF} /Absolute upper-left Y/{print "y="$NF}
-                                       /Width:/{print "w="$NF} /Height:/{print "h="$NF}')"
+    read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                                               /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
     echo "$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
+}
+
+# The centre of a control of the stored window description, as "x y" in the
+# window's client area, times an optional scale factor: control_centre Button1 [2].
+control_centre() {
+    awk -v name="$1" -v scale="${2:-1}" '
+        $1 == "object" { inside = ($2 == name ":") }
+        inside && $1 == "Left" { l = $3 } inside && $1 == "Top" { t = $3 }
+        inside && $1 == "Width" { w = $3 } inside && $1 == "Height" { h = $3 }
+        END { if (w == "") exit 1; printf "%d %d\n", (l + w / 2) * scale, (t + h / 2) * scale }
+    ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
 }

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -158,6 +159,25 @@ TEST(WindowLook, TheIconIsThirtyTwoPixelsInSixteenColoursAtMost)
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     const auto form = NewForm();
     EXPECT_EQ(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+TEST(WindowLook, MaximisedItStaysMaximisedWithTheControlsInPlaceOnLime)
+{
+    const auto form = ShowNewForm();
+    const QRect button1 = form->Button1->geometry();
+    form->showMaximized();
+    QTest::qWait(50);  // the fit must not undo what the window manager did
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->frameGeometry(), form->screen()->availableGeometry());
+    EXPECT_EQ(form->Button1->geometry(), button1);
+    const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), form->size());  // the whole client area
+    EXPECT_TRUE(AllPixels(image, {image.width() - 100, image.height() - 100, 100, 100}, lime));
+    EXPECT_TRUE(AllPixels(image, {0, image.height() - 1, image.width(), 1}, lime));  // the last row
+    EXPECT_TRUE(AllPixels(image, {image.width() - 1, 0, 1, image.height()}, lime));  // the last column
+    form->showNormal();
+    QTest::qWait(50);
+    EXPECT_EQ(form->frameGeometry(), QRect(203, 172, 475, 380));
 }
 
 TEST(WindowLook, ScrollsWhenSmallerThanTheControlsNeed)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager, driven with
 # xdotool as a person would: type, click, read the fields back through the
-# clipboard, answer the error box, and leave by each way out.
+# clipboard, answer the error box, maximise, go full screen, move, and leave
+# by each way out, also when its window or its display is taken away.
 set -uo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
@@ -35,8 +36,10 @@ wait_for_program() {
     fi
 }
 
-click_at() {  # a point of the window's client area
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+click_on() {  # the centre of a control of the window description
+    local x y
+    read -r x y < <(control_centre "$1")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.1
 }
 
@@ -69,13 +72,13 @@ settled_frame() {
 start_program
 check_equal "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"
 check_equal "outer frame" "203,172 475x380" "$(settled_frame "203,172 475x380")"
-click_at 88 110  # Edit1
+click_on Edit1
 xdotool type --delay 20 "1"
 xdotool key Tab && xdotool type --delay 20 "0"
 xdotool key Tab && xdotool type --delay 20 "1"
 xdotool key Tab && xdotool type --delay 20 -- "-10"
-click_at 76 248  # Calcola
-click_at 88 206  # Edit4, then Tab selects each result field whole
+click_on Button1
+click_on Edit4  # then Tab selects each result field whole
 xdotool key shift+Tab Tab
 check_equal "n normalised" "10" "$(copy_focused_field)"
 xdotool key Tab
@@ -90,15 +93,15 @@ check_equal "exit code after the close box" "0" "$exit_code"
 
 # 2. A rejected text: the error box, answered with Enter; then Alt+F4.
 start_program
-click_at 88 110
+click_on Edit1
 xdotool type --delay 20 "abc"
-click_at 76 248
+click_on Button1
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 xdotool windowactivate --sync "$box" key Return
 sleep 0.3
 check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
-click_at 88 110
+click_on Edit1
 xdotool key ctrl+a
 check_equal "field unchanged" "abc" "$(copy_focused_field)"
 xdotool windowactivate --sync "$window" key alt+F4
@@ -107,8 +110,58 @@ check_equal "exit code after Alt+F4" "0" "$exit_code"
 
 # 3. The exit button.
 start_program
-click_at 76 316  # <-- Esci
+click_on Button2  # <-- Esci
 wait_for_program
 check_equal "exit code after Esci" "0" "$exit_code"
+
+# 4. The window manager owns the geometry after the first placement:
+# maximise fills the work area and restore gives the stored frame back, each
+# request answered without a loop of configure requests; full screen; a move.
+start_program
+settled_frame "203,172 475x380" >/dev/null
+read -r _ _ area_width area_height _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+events=$(mktemp)
+xev -id "$window" -event structure >"$events" 2>&1 &
+xev_pid=$!
+sleep 0.3
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+check_equal "maximised to the work area" "0,0 ${area_width}x${area_height}" "$(settled_frame "0,0 ${area_width}x${area_height}")"
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+check_equal "restored to the stored frame" "203,172 475x380" "$(settled_frame "203,172 475x380")"
+sleep 0.5
+kill "$xev_pid"
+configures=$(grep -c ConfigureNotify "$events")
+check_command "maximise and restore answered in a few configure events ($configures)" test "$configures" -le 8
+rm -f "$events"
+wmctrl -i -r "$window" -b add,fullscreen
+read -r screen_size < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
+check_equal "full screen" "0,0 $screen_size" "$(settled_frame "0,0 $screen_size")"
+wmctrl -i -r "$window" -b remove,fullscreen
+check_equal "back from full screen" "203,172 475x380" "$(settled_frame "203,172 475x380")"
+wmctrl -i -r "$window" -e 1,100,60,-1,-1  # north-west gravity: the outer frame's position
+check_equal "a user's move stays" "100,60 475x380" "$(settled_frame "100,60 475x380")"
+sleep 0.5
+check_equal "and stays after a while" "100,60 475x380" "$(frame_geometry "$window")"
+
+# 5. Docks match the window to its desktop entry by WM_CLASS.
+desktop_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../app/it.successionimetalliche.Metalliche.desktop")
+check_equal "WM_CLASS matches the desktop entry" "\"metalliche\", \"$desktop_class\"" \
+    "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')"
+check_equal "icon name" '"metalliche"' "$(xprop -id "$window" _NET_WM_ICON_NAME | sed 's/.*= //')"
+
+# 6. Another client destroys the window: the program ends as if it was closed.
+xdotool windowclose "$window"
+wait_for_program
+check_equal "exit code after the window was destroyed" "0" "$exit_code"
+
+# 7. The display goes away: one line of our own, exit code 1.
+"$program" 2>"$x_session_dir/lost.err" &
+app=$!
+window=$(main_window_id)
+xdotool windowkill "$window"
+wait_for_program
+check_equal "exit code after the display connection was lost" "1" "$exit_code"
+check_equal "what it says then" "metalliche: lost the connection to the display" \
+    "$(cat "$x_session_dir/lost.err")"
 
 report_checks
