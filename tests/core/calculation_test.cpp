@@ -1,5 +1,6 @@
 #include "calculation/calculation.h"
 #include "platform/runtime/exceptions.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalculateTable, testing::Values(
     CommandCase{{"0", "3", "-4", "$80000000"}, {"2147483648", "3", "-4", "1"}},
     CommandCase{{"0", "0", "0", "2147483647"}, {"2147483647", "0", "0", "0"}},
     CommandCase{{"1", "0", "1", "2147483647"}, TooLargeAt("2147483647")},
-    CommandCase{{"0", "1000000001", "5", "$80000000"}, TooLargeAt("2147483648")}));
+    CommandCase{{"0", "1000000001", "5", "$80000000"}, TooLargeAt("2147483648")}),
+    [](const testing::TestParamInfo<CommandCase>& test) {
+        const auto& typed = test.param.typed;
+        return SpelledOut(typed[0]) + "_" + SpelledOut(typed[1]) + "_" + SpelledOut(typed[2]) + "_" + SpelledOut(typed[3]);
+    });
 
 TEST(CalculateErrors, QuoteTheFirstRejectedTextInReadingOrder)
 {

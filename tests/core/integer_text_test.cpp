@@ -1,5 +1,6 @@
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/integer_text.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToIntegerAccepts, testing::Values(
     Accepted{"0000000000002147483647", INT32_MAX},
     Accepted{"$0", 0}, Accepted{"$1F", 31}, Accepted{"$1f", 31}, Accepted{"$aBcD", 0xABCD},
     Accepted{"$7FFFFFFF", INT32_MAX}, Accepted{"$80000000", INT32_MIN},
-    Accepted{"$FFFFFFFF", -1}, Accepted{"$00000000FFFFFFFE", -2}, Accepted{"  $10", 16}));
+    Accepted{"$FFFFFFFF", -1}, Accepted{"$00000000FFFFFFFE", -2}, Accepted{"  $10", 16}),
+    [](const testing::TestParamInfo<Accepted>& test) { return SpelledOut(test.param.text); });
 
 class TextToIntegerRejects : public testing::TestWithParam<std::string> {};
 
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToIntegerRejects, testing::Values(
     "$G", "$1g", std::string("7\0", 2), std::string("\0" "7", 2),
     "\xEF\xBC\x97",        // fullwidth seven
     "\xD9\xA7",            // Arabic-Indic seven
-    "%s%n%d", "'"));
+    "%s%n%d", "'"),
+    [](const testing::TestParamInfo<std::string>& test) { return SpelledOut(test.param); });
 
 TEST(TextToIntegerMessage, IsLimitedTo4096Characters)
 {

@@ -1,5 +1,6 @@
 #include "sequence/sequence.h"
 #include "support/plain_sequence.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Terms, SequenceTermTable, testing::Values(
     TermCase{Int32Min, 0, 0, 2147483647, 0},
     // Any other sequence leaves the bound, however far the index.
     TermCase{1, 0, 1, 2147483649, std::nullopt},
-    TermCase{-1, 1, 0, 2147483648, std::nullopt}));
+    TermCase{-1, 1, 0, 2147483648, std::nullopt}),
+    [](const testing::TestParamInfo<TermCase>& test) {
+        const TermCase& c = test.param;
+        return "p" + SpelledOut(c.p) + "_f0_" + SpelledOut(c.f0) + "_f1_" + SpelledOut(c.f1) + "_k" + SpelledOut(c.k);
+    });
 
 TEST(SequenceTerm, SeedsAndNegativeIndicesLeaveTheFlagAlone)
 {
