@@ -104,7 +104,8 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     const auto type = event->type();
-    if (!framed_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+    // The type first: the form's own children send it events while its members are made.
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && !framed_ &&
         windowHandle() && windowHandle()->frameMargins() != fittedMargins_) {
         framed_ = true;
         if (windowState() == Qt::WindowNoState) {

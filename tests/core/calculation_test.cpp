@@ -1,6 +1,6 @@
 #include "calculation/calculation.h"
 #include "platform/runtime/exceptions.h"
-#include "test_names.h"
+#include "support/test_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/integer_text.h"
-#include "test_names.h"
+#include "support/test_names.h"
 
 #include <gtest/gtest.h>
 

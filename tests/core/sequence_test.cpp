@@ -1,6 +1,6 @@
 #include "sequence/sequence.h"
 #include "support/plain_sequence.h"
-#include "test_names.h"
+#include "support/test_names.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "gui_support.h"
 
 #include "platform/ui/description_reader.h"
+#include "support/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowDescriptionErrors, testing::Values(
                       "Line 3: no control named Nowhere"},
     BrokenDescription{"object Form1: TForm1\n  object L: TLabel\n    FocusControl = 'Edit1'\n  end\nend\n",
                       "Line 3: FocusControl takes the name of a control"},
-    BrokenDescription{"object Form1: TForm1\nend\n", "Line 1: no control for field Edit1 of TForm1"}));
+    BrokenDescription{"object Form1: TForm1\nend\n", "Line 1: no control for field Edit1 of TForm1"}),
+    [](const testing::TestParamInfo<BrokenDescription>& test) { return CamelCase(test.param.message); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // Names for the cases of value-parameterised tests that are stable from build
-// to build, plain ASCII, and say the case: "  -3" is "SpaceSpaceMinus3".
+// to build, plain ASCII, and say the case: the text "  -3" is
+// "SpaceSpaceMinus3", the sentence "Line 2: invalid integer" "Line2InvalidInteger".
 
 #include <cstdint>
 #include <string>
@@ -52,4 +53,21 @@ inline std::string SpelledOut(std::string_view text)
 inline std::string SpelledOut(std::int64_t value)
 {
     return SpelledOut(std::to_string(value));
+}
+
+// The letters and digits of a sentence, each word capitalised.
+inline std::string CamelCase(std::string_view sentence)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char c : sentence) {
+        const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!alphanumeric) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        wordStart = false;
+    }
+    return name;
 }
