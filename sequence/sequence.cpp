@@ -33,7 +33,7 @@ std::int32_t SequenceTerm(std::int32_t p, std::int32_t f0, std::int32_t f1, std:
         tooLarge = false;
         return 0;
     }
-    // This loop leaves the bound by F(LastIndexWithinBound) at the latest.
+    // This loop leaves the bound by F(LatestFirstIndexBeyondBound) at the latest.
     // Proof: F'(k) = (-1)^k F(k) has multiplier -p and the same magnitudes, so take p > 0.
     // While consecutive terms have strictly opposite signs, |F(k+1)| <= |F(k-1)| - |F(k)|,
     // so read backwards they grow at least like Fibonacci numbers; as |F(0)| <= 2^31

@@ -5,9 +5,10 @@
 // A computed term is too large when its magnitude is strictly beyond this.
 inline constexpr std::int64_t TermBound = 1000000000;
 
-// The latest index at which a sequence with p != 0 and seeds not both zero can
-// still have all of F(2)..F(k) within TermBound; see SequenceTerm.
-inline constexpr std::int64_t LastIndexWithinBound = 91;
+// For p != 0 and seeds not both zero, the first computed term beyond TermBound
+// has at most this index: F(2)..F(90) can all lie within it, F(2)..F(91) never.
+// The proof is in SequenceTerm.
+inline constexpr std::int64_t LatestFirstIndexBeyondBound = 91;
 
 // F(k) of F(k) = p*F(k-1) + F(k-2), seeded with F(0) = f0 and F(1) = f1.
 // k = 0 and k = 1 give the seeds and leave tooLarge alone; so does a negative k,

@@ -13,6 +13,9 @@
 //   and nothing after the last digit.
 // Throws EConvertError with "'<text>' is not a valid integer value", or with
 // "Format result longer than 4096 characters" when that message would be longer.
+// Characters are counted as code points: every byte that is not a UTF-8
+// continuation byte (10xxxxxx) counts one, by the same rule for a text that is
+// not valid UTF-8 (the window always passes valid UTF-8).
 [[nodiscard]] std::int32_t TextToInteger(std::string_view text);
 
 // Decimal form: '-' for negatives, no '+', no leading zeros, no grouping.

@@ -134,13 +134,13 @@ TEST(SequenceTermStepBound, EveryGrowingSequenceLeavesTheBoundByTheStatedIndex)
             const std::int64_t f1 = sign * seeds[1];
             const std::int64_t index = PlainFirstIndexBeyondBound(p, f0, f1, 1000);
             ASSERT_GE(index, 2) << "p=" << p << " f0=" << f0 << " f1=" << f1;
-            EXPECT_LE(index, LastIndexWithinBound) << "p=" << p << " f0=" << f0 << " f1=" << f1;
+            EXPECT_LE(index, LatestFirstIndexBeyondBound) << "p=" << p << " f0=" << f0 << " f1=" << f1;
             worst = std::max(worst, index);
         }
     }
     // The Fibonacci descent from F(46), -F(45) reaches the stated index exactly.
-    EXPECT_EQ(worst, LastIndexWithinBound);
-    EXPECT_EQ(PlainFirstIndexBeyondBound(1, 1836311903, -1134903170, 1000), LastIndexWithinBound);
+    EXPECT_EQ(worst, LatestFirstIndexBeyondBound);
+    EXPECT_EQ(PlainFirstIndexBeyondBound(1, 1836311903, -1134903170, 1000), LatestFirstIndexBeyondBound);
 
     std::mt19937_64 random(20261218);
     std::uniform_int_distribution<std::int32_t> any(Int32Min, Int32Max);
@@ -154,7 +154,7 @@ TEST(SequenceTermStepBound, EveryGrowingSequenceLeavesTheBoundByTheStatedIndex)
         }
         const std::int64_t index = PlainFirstIndexBeyondBound(p, f0, f1, 1000);
         ASSERT_GE(index, 2);
-        ASSERT_LE(index, LastIndexWithinBound) << "p=" << p << " f0=" << f0 << " f1=" << f1;
+        ASSERT_LE(index, LatestFirstIndexBeyondBound) << "p=" << p << " f0=" << f0 << " f1=" << f1;
     }
 }
 

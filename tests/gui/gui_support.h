@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/window_table.h"
 #include "window/form1.h"
 
 #include <QColor>
@@ -11,12 +12,6 @@
 #include <ostream>
 #include <memory>
 #include <vector>
-
-// The palette colours the window description names.
-namespace Colours {
-inline const QColor lime(0, 255, 0), silver(192, 192, 192), white(255, 255, 255);
-inline const QColor red(255, 0, 0), navy(0, 0, 128), maroon(128, 0, 0), blue(0, 0, 255), black(0, 0, 0);
-}  // namespace Colours
 
 // How many pixels of `area` have `color`.
 int PixelsOf(const QImage& image, const QRect& area, const QColor& color);

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 // A form whose stored description is broken, and one with none stored.
 class TBrokenForm : public TForm {
     Q_OBJECT
@@ -52,20 +54,37 @@ void PostClick(QWidget* button)
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
-TEST(ApplicationLifecycle, EsciEndsTheLoop)
+TEST(ApplicationLifecycle, EveryWayOutEndsTheLoop)
 {
+    struct WayOut { const char* name; std::function<void(TForm1&)> take; };
+    const WayOut waysOut[] = {
+        {"a click on Esci", [](TForm1& form) { QTest::mouseClick(form.Button2, Qt::LeftButton); }},
+        {"Enter on Esci", [](TForm1& form) { QTest::keyClick(form.Button2, Qt::Key_Return); }},
+        {"Space on Esci", [](TForm1& form) { QTest::keyClick(form.Button2, Qt::Key_Space); }},
+        {"closing the window", [](TForm1& form) { form.close(); }},
+    };
     TForm1* form = MainForm();
-    QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->Button2, Qt::LeftButton); });
-    Application->Run();  // returns only once the quit request is taken
-    EXPECT_FALSE(form->isVisible());
-}
-
-TEST(ApplicationLifecycle, ClosingTheMainWindowEndsTheLoop)
-{
-    TForm1* form = MainForm();
-    QTimer::singleShot(0, form, [form] { form->close(); });
-    Application->Run();
-    EXPECT_FALSE(form->isVisible());
+    for (const auto& [name, take] : waysOut) {
+        SCOPED_TRACE(name);
+        bool tookTheWayOut = false;
+        QTimer::singleShot(0, form, [&, take = take] {
+            take(*form);
+            tookTheWayOut = true;
+        });
+        // Should the way out not work, end the loop all the same and say so.
+        bool stuck = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            stuck = true;
+            QCoreApplication::quit();
+        });
+        rescue.start(5000);
+        Application->Run();  // returns only once the quit request is taken
+        EXPECT_TRUE(tookTheWayOut);
+        EXPECT_FALSE(stuck);
+        EXPECT_FALSE(form->isVisible());
+    }
 }
 
 TEST(ApplicationLifecycle, CalcolaThenEsciInQuickSuccessionFinishesTheCalculation)
