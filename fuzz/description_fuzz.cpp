@@ -4,6 +4,8 @@
 #include "platform/ui/description_reader.h"
 #include "window/form1.h"
 
+#include <QTemporaryDir>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -11,6 +13,11 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A private runtime directory where no login session gives one: Qt asks for it.
+    static QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
     static TApplication application(*argc, *argv);  // for the whole run
     return 0;
 }
