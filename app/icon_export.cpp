@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon for the hicolor theme at 32 px and at whole
 // multiples of it, enlarged pixel by pixel so that the drawing stays crisp:
 //   icon_export MAINICON.xpm OUTPUT_FOLDER NAME

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SequenceTerm and the whole command on each class of input, beside the plain
 // step-by-step loop on the same inputs.
 #include "calculation/calculation.h"

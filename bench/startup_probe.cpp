@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts one window, ours or the plain one ("layer" or "plain" as the only
 // argument), prints "painted" once its first frame has been painted, and exits.
 #include "plain_window.h"

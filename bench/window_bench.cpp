@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's costs beside a plain Qt window with the same controls built in
 // code: start-up to the first painted frame with peak memory (a new process
 // each time), and one click of "Calcola" until every field is updated and

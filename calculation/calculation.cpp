@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation/calculation.h"
 
 #include "platform/runtime/integer_text.h"

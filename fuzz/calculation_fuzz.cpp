@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole command, four texts in, against the reference: the same four texts
 // out, or the same error. Each text is drawn mostly as a number in one of the
 // accepted forms, so that most inputs reach the arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the window's description: a window, or the reader's EReadError.
 // Anything else that escapes, a crash or a hang is a finding.
 #include "platform/ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToInteger against the independent reference: the same decision, the same
 // value, the same message.
 #include "platform/runtime/exceptions.h"

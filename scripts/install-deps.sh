@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: `run` for building and running
 # the program, `test` (the default) for that and every test and benchmark.
 # Uses sudo only when not root.
@@ -22,8 +23,9 @@ if [ "${1:-test}" = test ]; then
         # a headless Wayland compositor, and a real X server, window manager and
         # input, for the tests of the real program
         weston xvfb openbox xdotool xclip wmctrl x11-utils
-        # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and AppStream validators
-        dpkg-dev file desktop-file-utils appstream
+        # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and
+        # AppStream validators, lintian, hardening-check, man
+        dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
     )
 fi
 

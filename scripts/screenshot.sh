@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a private X server with a window manager, fills
 # in an example, presses "Calcola" and writes the framed window to
 # docs/screenshot.png, or with a scale factor (2) to docs/screenshot@2x.png.

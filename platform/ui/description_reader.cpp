@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/description_reader.h"
 
 #include "platform/ui/class_registry.h"

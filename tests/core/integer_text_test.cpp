@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/integer_text.h"
 #include "support/test_names.h"

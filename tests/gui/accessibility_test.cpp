@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: each field by its label's caption without
 // the "=", each button by its caption, the error box by its message.
 #include "gui_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program has no command line: ctest also runs the window's look with Qt's
 // own options after the test's arguments (CommandLine.QtOptionsIgnored), and
 // they must change nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box lies whole on the screen for any message, and shows the
 // message whole and exact.
 #include "gui_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at any scale factor (ctest runs this at QT_SCALE_FACTOR 1, 1.5
 // and 2): every control keeps its place relative to the others, and every
 // caption and result stays whole inside its rectangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the ways out, and the last-resort report of a failed start.
 #include "gui_support.h"
 

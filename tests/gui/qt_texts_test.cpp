@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the user's language (ctest runs this under LANG=C and
 // LANG=it_IT.UTF-8); the program's own texts stay as stored.
 #include "gui_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window driven as a person drives it: typing, clicking, keys, focus, errors.
 #include "gui_support.h"
 

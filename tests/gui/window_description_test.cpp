@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the stored description builds it, read back control by control.
 #include "gui_support.h"
 

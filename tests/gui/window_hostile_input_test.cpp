@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts a person or a paste can put in a field, each answered by the right
 // result or a clear error box, with every field kept.
 #include "gui_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows: pixels of a grab, cursors, icon, scrolling.
 #include "gui_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random events from a fixed seed: typing, pastes of hostile
 // text, focus moves, editing keys and "Calcola". After every "Calcola" the
 // fields must show what the core computes from the texts as they stood, or be

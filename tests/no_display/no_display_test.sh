@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line and exits with code 1,
 # whether no display is named or the named one cannot be reached.
 set -uo pipefail

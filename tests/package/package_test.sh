@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a release build, checks its control fields and
-# file list, unpacks it into a scratch root, validates the desktop entry and the
-# metainfo there, and starts the unpacked program offscreen.
+# file list, runs lintian on it, unpacks it into a scratch root, checks the
+# binary's strip and hardening, the copyright file, changelog and manual page,
+# validates the desktop entry and the metainfo there, and starts the unpacked
+# program offscreen.
 set -uo pipefail
 build=$(realpath "$1")
 app_id=$2
@@ -23,15 +26,39 @@ check_command "Architecture is the machine's" test "$(dpkg-deb -f "$deb" Archite
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in usr/bin/metalliche usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
-            usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$app_id.png; do
+            usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$app_id.png \
+            usr/share/man/man1/metalliche.1.gz usr/share/doc/metalliche/{copyright,changelog.gz}; do
     check_command "contains $file" grep -qx "./$file" <<<"$files"
 done
 check_command "nothing outside usr/" test -z "$(grep -v '^\./usr/' <<<"$files" | grep -v '^\./$')"
 
+check_command "the extended description has three lines or more" \
+    test "$(dpkg-deb -f "$deb" Description | tail -n +2 | wc -l)" -ge 3
+# Every tag lintian gives is an error or a warning not explained in the README: none.
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+check_equal "lintian" "" "$(grep -E '^[EW]: ' "$scratch/lintian.log")"
+
 root=$scratch/root
 dpkg -x "$deb" "$root"
+binary=$root/usr/bin/metalliche
+check_command "the binary is stripped" grep -q ', stripped' <(file "$binary")
+hardening=$(hardening-check "$binary")
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+               "Read-only relocations" "Immediate binding"; do
+    check_command "hardening: $feature" grep -q "^ $feature: yes" <<<"$hardening"
+done
+doc=$root/usr/share/doc/metalliche
+check_command "copyright is machine-readable" grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+check_command "copyright names the licence" grep -q '^License: GPL-3.0-or-later$' "$doc/copyright"
+check_command "copyright refers to the GPL's text" grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
+gzip -dc "$doc/changelog.gz" >"$scratch/changelog"
+check_equal "the changelog's version is the package's" "$(dpkg-deb -f "$deb" Version)" \
+    "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)"
+check_command "the manual page renders" grep -q 'EXIT STATUS' <(MANWIDTH=80 man -l "$root/usr/share/man/man1/metalliche.1.gz" 2>/dev/null)
 check_command "desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 check_command "metainfo is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+check_command "metainfo names the licences" grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
 check_command "the desktop entry starts the installed binary" test -x "$root/usr/bin/$exec_line"
 check_command "the 32 px icon is 32 x 32" grep -q '32 x 32' <(file "$root/usr/share/icons/hicolor/32x32/apps/$app_id.png")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests: named checks, counted, and the closing line that
 # ctest's log shows ("N passed, M failed").
 passed=0

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a Wayland session (a headless weston), with no X server
 # to fall back on: it picks Qt's Wayland platform by itself, keeps running, and
 # sends its window's caption and app id over the Wayland protocol.

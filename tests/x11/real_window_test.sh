@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager, driven with
 # xdotool as a person would: type, click, read the fields back through the
 # clipboard, answer the error box, maximise, go full screen, move, and leave
