@@ -6,6 +6,7 @@
 #include "reference/reference_integer_text.h"
 
 #include <cstdint>
+#include <exception>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -27,6 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (error.Message() != reference::Message(text)) {
             std::fprintf(stderr, "message differs: %s\n", error.Message().c_str());
+            std::abort();
+        }
+        // What a report of an exception reads: its class, and what(), which as
+        // a C string ends at the first NUL of the message.
+        const std::exception& reported = error;
+        const std::string_view message = error.Message();
+        if (std::string_view(error.ClassName()) != "EConvertError" ||
+            reported.what() != message.substr(0, message.find('\0'))) {
+            std::fprintf(stderr, "reported as %s: %s\n", error.ClassName(), reported.what());
             std::abort();
         }
     }

@@ -119,7 +119,12 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    ShowErrorBox(title_, WithFullStop(MessageOf(error)), activeWindow());
+    ShowErrorBox(title_, ErrorReportText(error), activeWindow());
+}
+
+QString ErrorReportText(const std::exception& error)
+{
+    return WithFullStop(MessageOf(error));
 }
 
 QString StartupFailureText(const std::exception& error, const QString& module)

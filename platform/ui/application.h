@@ -75,6 +75,10 @@ private:
 
 extern TApplication* Application;
 
+// The text of the error box for an exception that left an event handler: its
+// message with a full stop appended, unless it ends in one.
+[[nodiscard]] QString ErrorReportText(const std::exception& error);
+
 // The title an executable at `path` gives the application: its name without
 // folder, cut before its first '.', every character after the first in lower case.
 [[nodiscard]] QString TitleFromExecutable(const QString& path);
