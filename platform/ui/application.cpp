@@ -4,6 +4,7 @@
 #include "platform/runtime/exceptions.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/notify_event.h"
 
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,7 +72,7 @@ TApplication::TApplication(int& argc, char** argv)
     title_ = TitleFromExecutable(applicationFilePath());
     // The descriptions name a font that Linux lacks; this free one has its metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(QIcon(QPixmap::fromImage(Graphics::ResourceImage(QStringLiteral(":/MAINICON"), "XPM"))));
     // Closing the main form ends the program through Terminate, like every other way out.
     setQuitOnLastWindowClosed(false);
 }

@@ -11,13 +11,20 @@
 
 // What every control publishes, whatever Qt widget draws it: its place, font,
 // colour, cursor and tab order. A control starts with its form's font.
+//
+// A control read from a description takes its font once, when the whole
+// description is set (Loaded): a Qt widget lays its text out at each font
+// change, and every face it met on the way (the form's, then each step of
+// Font.Height, Font.Style...) would be loaded though no visible text uses it.
 template <class Widget>
-class TControl : public Widget {
+class TControl : public Widget, public TLoadable {
 public:
     TControl(QWidget* parent, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole)
         : Widget(parent), font_(this, [this] { ApplyFont(); }), textRole_(textRole),
           backgroundRole_(backgroundRole)
     {
+        const auto* form = qobject_cast<const TForm*>(parent ? parent->window() : nullptr);
+        loading_ = form && form->Loading();
         // A control with a background of its own takes its frame's colours
         // from the system, not from the form: styles derive them from Window.
         if (backgroundRole != QPalette::Window) {
@@ -25,11 +32,17 @@ public:
             palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
             this->setPalette(palette);
         }
-        if (const auto* form = qobject_cast<const TForm*>(parent ? parent->window() : nullptr)) {
+        if (form) {
             font_.Assign(*form->Font());
         } else {
             ApplyFont();
         }
+    }
+
+    void Loaded() override
+    {
+        loading_ = false;
+        ApplyFont();
     }
 
     [[nodiscard]] int Left() const { return this->x(); }
@@ -71,6 +84,9 @@ public:
 private:
     void ApplyFont()
     {
+        if (loading_) {
+            return;
+        }
         this->setFont(font_.ToQFont());
         QPalette palette = this->palette();
         palette.setColor(textRole_, Graphics::ToQColor(font_.Color()));
@@ -83,4 +99,5 @@ private:
     Graphics::TColor color_ = Graphics::clWindow;
     Graphics::TCursor cursor_ = Graphics::crDefault;
     int tabOrder_ = -1;
+    bool loading_ = false;
 };

@@ -5,7 +5,7 @@
 
 #include <QCloseEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -13,20 +13,23 @@
 #include <vector>
 
 TForm::TForm()
-    : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] {
-          setFont(font_.ToQFont());
-      })
+    : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] { ApplyFont(); })
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller_);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);  // only the controls are in the tab order
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(surface_);
     surface_->setAutoFillBackground(true);
-    setFont(font_.ToQFont());
     ApplyBounds();
+}
+
+// Not while the description is read: the controls made meanwhile would lay
+// their texts out in it first (see TControl).
+void TForm::ApplyFont()
+{
+    if (!loading_) {
+        setFont(font_.ToQFont());
+    }
 }
 
 void TForm::SetLeft(int left)
@@ -82,9 +85,13 @@ void TForm::ApplyBounds()
 
 void TForm::Loaded()
 {
+    loading_ = false;
     QRect used;
     std::vector<QWidget*> focusable;
     for (QWidget* control : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* loadable = dynamic_cast<TLoadable*>(control)) {
+            loadable->Loaded();
+        }
         used |= control->geometry();
         if (control->focusPolicy() != Qt::NoFocus) {
             focusable.push_back(control);
@@ -99,6 +106,7 @@ void TForm::Loaded()
     for (std::size_t i = 1; i < focusable.size(); ++i) {
         setTabOrder(focusable[i - 1], focusable[i]);
     }
+    ApplyFont();  // after the controls' own, which it must not reach
 }
 
 bool TForm::event(QEvent* event)
@@ -114,6 +122,15 @@ bool TForm::event(QEvent* event)
         }
     }
     return handled;
+}
+
+// The scroller fills the client area. Not by a layout: a layout asks the
+// scroller for its size hint, which measures the form's own font, a face that
+// no visible text uses.
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroller_->setGeometry(rect());
 }
 
 void TForm::closeEvent(QCloseEvent* event)

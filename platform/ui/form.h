@@ -11,6 +11,15 @@
 
 class QScrollArea;
 
+// A control read from a description: told once every stored property is set.
+class TLoadable {
+public:
+    virtual void Loaded() = 0;
+
+protected:
+    ~TLoadable() = default;
+};
+
 // A top-level window built from a stored description. Its controls live on a
 // client surface that scrolls when the window is smaller than they need.
 // Left, Top, Width and Height are those of the outer frame, title bar included,
@@ -56,8 +65,11 @@ public:
     [[nodiscard]] QWidget* ClientSurface() const { return surface_; }
     [[nodiscard]] QScrollArea* Scroller() const { return scroller_; }
 
-    // Called once the description has been applied: focus chain and scroll range.
+    // Called once the description has been applied: the controls' Loaded,
+    // focus chain and scroll range.
     void Loaded();
+    // While the description is read.
+    [[nodiscard]] bool Loading() const { return loading_; }
 
 signals:
     // The window accepted a close request (close box, Alt+F4, the window manager).
@@ -65,10 +77,12 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ApplyBounds();
+    void ApplyFont();
 
     QScrollArea* scroller_;
     QWidget* surface_;
@@ -76,6 +90,7 @@ private:
     QRect bounds_{0, 0, 320, 240};
     QMargins fittedMargins_;
     bool framed_ = false;  // the window manager's frame has been fitted once
+    bool loading_ = true;
     Graphics::TColor color_ = Graphics::clWindow;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;

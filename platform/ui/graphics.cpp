@@ -3,6 +3,7 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace Graphics {
 
@@ -31,6 +32,13 @@ QColor ToQColor(TColor color)
     return {};
 }
 
+QImage ResourceImage(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 namespace {
 
 // A double vertical bar with arrowheads left and right, black on a white rim.
@@ -38,8 +46,8 @@ QCursor HorizontalSplitCursor()
 {
     constexpr int hotX = 16;  // between the bars, on the arrows' line
     constexpr int hotY = 14;
-    return QCursor(QBitmap(QStringLiteral(":/cursors/hsplit.xbm")),
-                   QBitmap(QStringLiteral(":/cursors/hsplit_mask.xbm")), hotX, hotY);
+    return QCursor(QBitmap::fromImage(ResourceImage(QStringLiteral(":/cursors/hsplit.xbm"), "XBM")),
+                   QBitmap::fromImage(ResourceImage(QStringLiteral(":/cursors/hsplit_mask.xbm"), "XBM")), hotX, hotY);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QFlags>
+#include <QImage>
 #include <QObject>
 #include <QPalette>
 
@@ -28,6 +29,10 @@ Q_FLAG_NS(TFontStyles)
 
 [[nodiscard]] QColor ToQColor(TColor color);
 [[nodiscard]] QCursor ToQCursor(TCursor cursor);
+
+// An image of the program's resources in one of Qt's built-in formats (XPM,
+// XBM): read as that format alone, without trying Qt's image plugins on it.
+[[nodiscard]] QImage ResourceImage(const QString& path, const char* format);
 
 }  // namespace Graphics
 
