@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts one window, ours or the plain one ("layer" or "plain" as the only
-// argument), prints "painted" once its first frame has been painted, and exits.
+// argument), and once its first frame has been painted prints "painted N",
+// N being the number of shared objects mapped then, and exits.
 #include "plain_window.h"
 
 #include "platform/ui/application.h"
@@ -10,9 +11,24 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace {
+
+std::size_t SharedObjectsMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> objects;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) {
+            objects.insert(line.substr(path));
+        }
+    }
+    return objects.size();
+}
 
 // Reports once the window's first paint has run to its end.
 class FirstPaint : public QObject {
@@ -22,7 +38,7 @@ public:
         if (event->type() == QEvent::Paint && !reported_) {
             reported_ = true;
             QTimer::singleShot(0, [] {
-                std::puts("painted");
+                std::printf("painted %zu\n", SharedObjectsMapped());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -72,7 +72,7 @@ TApplication::TApplication(int& argc, char** argv)
     title_ = TitleFromExecutable(applicationFilePath());
     // The descriptions name a font that Linux lacks; this free one has its metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(QPixmap::fromImage(Graphics::ResourceImage(QStringLiteral(":/MAINICON"), "XPM"))));
+    setWindowIcon(QIcon(QPixmap::fromImage(Graphics::XpmResource(QStringLiteral(":/MAINICON")))));
     // Closing the main form ends the program through Terminate, like every other way out.
     setQuitOnLastWindowClosed(false);
 }

@@ -45,7 +45,9 @@ void TFont::SetStyle(Graphics::TFontStyles style)
 
 QFont TFont::ToQFont() const
 {
-    QFont font(name_);
+    // By the family that stands in for the stored name: asked for a family it
+    // does not have, Qt would look for fallbacks on top.
+    QFont font(QFont::substitute(name_));
     // Pixel sizes, so that the window scales with the device pixel ratio as a
     // whole. Descriptions store character heights, as negative numbers.
     font.setPixelSize(std::max(1, std::abs(height_)));

@@ -3,7 +3,11 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace Graphics {
 
@@ -32,11 +36,60 @@ QColor ToQColor(TColor color)
     return {};
 }
 
-QImage ResourceImage(const QString& path, const char* format)
+namespace {
+
+QByteArray ResourceText(const QString& path)
 {
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The number after `name` in a C source ("#define x_width 32" for "_width").
+int NumberAfter(const QByteArray& text, const char* name)
+{
+    const qsizetype at = text.indexOf(name);
+    return at < 0 ? 0 : static_cast<int>(std::strtol(text.constData() + at + std::strlen(name), nullptr, 10));
+}
+
+}  // namespace
+
+// An XPM image is a C array of strings: its rows are the quoted texts.
+QImage XpmResource(const QString& path)
+{
+    std::vector<QByteArray> rows;
+    const QByteArray text = ResourceText(path);
+    for (qsizetype open = text.indexOf('"'); open >= 0; open = text.indexOf('"', open + 1)) {
+        const qsizetype close = text.indexOf('"', open + 1);
+        if (close < 0) {
+            break;
+        }
+        rows.push_back(text.mid(open + 1, close - open - 1));
+        open = close;
+    }
+    std::vector<const char*> pointers;
+    for (const QByteArray& row : rows) {
+        pointers.push_back(row.constData());
+    }
+    pointers.push_back(nullptr);
+    return rows.empty() ? QImage() : QImage(pointers.data());
+}
+
+// An XBM bitmap is its width and height, then its bytes in hexadecimal,
+// least significant bit first.
+QBitmap XbmResource(const QString& path)
+{
+    const QByteArray text = ResourceText(path);
+    const int width = NumberAfter(text, "_width");
+    const int height = NumberAfter(text, "_height");
+    QByteArray bits;
+    for (qsizetype at = text.indexOf("0x", text.indexOf('{')); at >= 0; at = text.indexOf("0x", at + 2)) {
+        bits.append(static_cast<char>(std::strtol(text.constData() + at, nullptr, 16)));
+    }
+    if (width <= 0 || height <= 0 || bits.size() != (width + 7) / 8 * height) {
+        return {};
+    }
+    return QBitmap::fromData(QSize(width, height), reinterpret_cast<const uchar*>(bits.constData()),
+                             QImage::Format_MonoLSB);
 }
 
 namespace {
@@ -46,8 +99,8 @@ QCursor HorizontalSplitCursor()
 {
     constexpr int hotX = 16;  // between the bars, on the arrows' line
     constexpr int hotY = 14;
-    return QCursor(QBitmap::fromImage(ResourceImage(QStringLiteral(":/cursors/hsplit.xbm"), "XBM")),
-                   QBitmap::fromImage(ResourceImage(QStringLiteral(":/cursors/hsplit_mask.xbm"), "XBM")), hotX, hotY);
+    return QCursor(XbmResource(QStringLiteral(":/cursors/hsplit.xbm")),
+                   XbmResource(QStringLiteral(":/cursors/hsplit_mask.xbm")), hotX, hotY);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QFlags>
+#include <QBitmap>
 #include <QImage>
 #include <QObject>
 #include <QPalette>
@@ -30,9 +31,12 @@ Q_FLAG_NS(TFontStyles)
 [[nodiscard]] QColor ToQColor(TColor color);
 [[nodiscard]] QCursor ToQCursor(TCursor cursor);
 
-// An image of the program's resources in one of Qt's built-in formats (XPM,
-// XBM): read as that format alone, without trying Qt's image plugins on it.
-[[nodiscard]] QImage ResourceImage(const QString& path, const char* format);
+// Images of the program's resources, in the C-source formats that Qt reads
+// itself. Read here from the resource's text and handed to Qt's own XPM and
+// bitmap constructors: through QImageReader Qt would first look through its
+// image plugins, reading each one's metadata, at every start.
+[[nodiscard]] QImage XpmResource(const QString& path);
+[[nodiscard]] QBitmap XbmResource(const QString& path);
 
 }  // namespace Graphics
 
