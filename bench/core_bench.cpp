@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SequenceTerm and the whole command on each class of input, beside the plain
-// step-by-step loop on the same inputs.
+// step-by-step loop on the same inputs; and the command's error path.
 #include "calculation/calculation.h"
+#include "platform/runtime/exceptions.h"
 #include "sequence/sequence.h"
 #include "support/plain_sequence.h"
 
@@ -57,7 +58,25 @@ void BM_Calculate(benchmark::State& state, InputClass input)
     }
 }
 
+// The error path: the first text rejected, the exception and its message.
+void BM_CalculateRejected(benchmark::State& state, std::string rejected)
+{
+    std::int64_t rejections = 0;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(Calculate(rejected, "0", "1", "10"));
+        } catch (const EConvertError& error) {
+            benchmark::DoNotOptimize(error.Message().data());
+            ++rejections;
+        }
+    }
+    state.counters["rejected_per_call"] = benchmark::Counter(static_cast<double>(rejections),
+                                                             benchmark::Counter::kAvgIterations);
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("CalculateRejected/abc", BM_CalculateRejected, std::string("abc"));
+    benchmark::RegisterBenchmark("CalculateRejected/4066_characters", BM_CalculateRejected, std::string(4066, 'x'));
     for (const InputClass& input : inputClasses) {
         benchmark::RegisterBenchmark((std::string("SequenceTerm/") + input.name).c_str(),
                                      BM_SequenceTerm, input);

@@ -120,7 +120,7 @@ double Quantile(std::vector<double> values, double q)
 // median of the per-pair ratios, with the quartiles as its spread.
 void StartupPairs(benchmark::State& state, const std::string& display)
 {
-    constexpr int pairs = 31;
+    constexpr int pairs = 41;
     std::mt19937 shuffle(20261218);
     const std::vector<std::string> environment = ProbeEnvironment(display);
     std::vector<double> ours, plain, timeRatio, memoryRatio, oursObjects, plainObjects;
