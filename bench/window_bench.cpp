@@ -123,7 +123,7 @@ void StartupPairs(benchmark::State& state, const std::string& display)
     constexpr int pairs = 41;
     std::mt19937 shuffle(20261218);
     const std::vector<std::string> environment = ProbeEnvironment(display);
-    std::vector<double> ours, plain, timeRatio, memoryRatio, oursObjects, plainObjects;
+    std::vector<double> ours, plain, timeRatio, memoryRatio, oursObjects, plainObjects, oursKiB, plainKiB;
     for (auto _ : state) {
         for (int pair = 0; pair < pairs; ++pair) {
             Start layerStart, plainStart;
@@ -138,6 +138,8 @@ void StartupPairs(benchmark::State& state, const std::string& display)
             plain.push_back(plainStart.seconds);
             timeRatio.push_back(layerStart.seconds / plainStart.seconds);
             memoryRatio.push_back(layerStart.peakKiB / plainStart.peakKiB);
+            oursKiB.push_back(layerStart.peakKiB);
+            plainKiB.push_back(plainStart.peakKiB);
             oursObjects.push_back(layerStart.sharedObjects);
             plainObjects.push_back(plainStart.sharedObjects);
         }
@@ -149,6 +151,8 @@ void StartupPairs(benchmark::State& state, const std::string& display)
     state.counters["ratio"] = Quantile(timeRatio, 0.5);
     state.counters["ratio_q1"] = Quantile(timeRatio, 0.25);
     state.counters["ratio_q3"] = Quantile(timeRatio, 0.75);
+    state.counters["ours_rss_MiB"] = Quantile(oursKiB, 0.5) / 1024;  // ru_maxrss is in KiB
+    state.counters["plain_rss_MiB"] = Quantile(plainKiB, 0.5) / 1024;
     state.counters["rss_ratio"] = Quantile(memoryRatio, 0.5);
     state.counters["so_ours"] = Quantile(oursObjects, 0.5);
     state.counters["so_plain"] = Quantile(plainObjects, 0.5);
