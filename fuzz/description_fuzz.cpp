@@ -3,9 +3,8 @@
 // Anything else that escapes, a crash or a hang is a finding.
 #include "platform/ui/application.h"
 #include "platform/ui/description_reader.h"
+#include "support/private_runtime_directory.h"
 #include "window/form1.h"
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +13,7 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A private runtime directory where no login session gives one: Qt asks for it.
-    static QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
+    UsePrivateRuntimeDirectory();
     static TApplication application(*argc, *argv);  // for the whole run
     return 0;
 }

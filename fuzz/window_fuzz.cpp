@@ -7,12 +7,11 @@
 #include "platform/ui/application.h"
 #include "platform/ui/notify_event.h"
 #include "reference/reference_calculation.h"
+#include "support/private_runtime_directory.h"
 #include "typed_text.h"
 #include "window/form1.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <QTemporaryDir>
 
 #include <array>
 #include <cstdint>
@@ -44,11 +43,7 @@ std::array<TEdit*, 7> Fields()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A private runtime directory where no login session gives one: Qt asks for it.
-    static QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
+    UsePrivateRuntimeDirectory();
     static TApplication application(*argc, *argv);  // for the whole run
     Application->CreateForm(Form1);
     // What the error box would show, without its modal loop.
