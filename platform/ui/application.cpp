@@ -17,7 +17,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
 #include <typeinfo>
 
 TApplication* Application = nullptr;
@@ -39,6 +38,8 @@ QString MessageOf(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+// What Qt is given of the command line: the program's name, no more. Qt keeps
+// a reference to the count, so it must outlive the application object.
 int& ProgramNameOnly(int argc)
 {
     static int count = 0;
