@@ -23,8 +23,6 @@ public:
         : Widget(parent), font_(this, [this] { ApplyFont(); }), textRole_(textRole),
           backgroundRole_(backgroundRole)
     {
-        const auto* form = qobject_cast<const TForm*>(parent ? parent->window() : nullptr);
-        loading_ = form && form->Loading();
         // A control with a background of its own takes its frame's colours
         // from the system, not from the form: styles derive them from Window.
         if (backgroundRole != QPalette::Window) {
@@ -32,18 +30,14 @@ public:
             palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
             this->setPalette(palette);
         }
-        if (form) {
+        if (const auto* form = qobject_cast<const TForm*>(parent ? parent->window() : nullptr)) {
             font_.Assign(*form->Font());
         } else {
             ApplyFont();
         }
     }
 
-    void Loaded() override
-    {
-        loading_ = false;
-        ApplyFont();
-    }
+    void Loaded() override { ApplyFont(); }
 
     [[nodiscard]] int Left() const { return this->x(); }
     void SetLeft(int left) { this->move(left, this->y()); }
@@ -84,7 +78,8 @@ public:
 private:
     void ApplyFont()
     {
-        if (loading_) {
+        const auto* form = qobject_cast<const TForm*>(this->window());
+        if (form && form->Loading()) {
             return;
         }
         this->setFont(font_.ToQFont());
@@ -99,5 +94,4 @@ private:
     Graphics::TColor color_ = Graphics::clWindow;
     Graphics::TCursor cursor_ = Graphics::crDefault;
     int tabOrder_ = -1;
-    bool loading_ = false;
 };

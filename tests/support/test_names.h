@@ -5,43 +5,35 @@
 // to build, plain ASCII, and say the case: the text "  -3" is
 // "SpaceSpaceMinus3", the sentence "Line 2: invalid integer" "Line2InvalidInteger".
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+
+inline bool IsAsciiAlphanumeric(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 inline std::string SpelledOut(std::string_view text)
 {
     if (text.empty()) {
         return "Empty";
     }
+    struct Named { char c; const char* name; };
+    static constexpr Named named[] = {{' ', "Space"}, {'+', "Plus"},   {'-', "Minus"},    {'$', "Hex"},
+                                      {'\t', "Tab"},  {'\n', "Newline"}, {'\0', "Nul"},      {'.', "Dot"},
+                                      {',', "Comma"}, {'%', "Percent"}, {'\'', "Quote"}};
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string name;
     for (const char c : text) {
+        const Named* known = std::find_if(std::begin(named), std::end(named), [c](const Named& n) { return n.c == c; });
         const auto byte = static_cast<unsigned char>(c);
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        if (IsAsciiAlphanumeric(c)) {
             name += c;
-        } else if (c == ' ') {
-            name += "Space";
-        } else if (c == '+') {
-            name += "Plus";
-        } else if (c == '-') {
-            name += "Minus";
-        } else if (c == '$') {
-            name += "Hex";
-        } else if (c == '\t') {
-            name += "Tab";
-        } else if (c == '\n') {
-            name += "Newline";
-        } else if (c == '\0') {
-            name += "Nul";
-        } else if (c == '.') {
-            name += "Dot";
-        } else if (c == ',') {
-            name += "Comma";
-        } else if (c == '%') {
-            name += "Percent";
-        } else if (c == '\'') {
-            name += "Quote";
+        } else if (known != std::end(named)) {
+            name += known->name;
         } else {
             name += "Byte";
             name += hex[byte >> 4];
@@ -62,8 +54,7 @@ inline std::string CamelCase(std::string_view sentence)
     std::string name;
     bool wordStart = true;
     for (const char c : sentence) {
-        const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!alphanumeric) {
+        if (!IsAsciiAlphanumeric(c)) {
             wordStart = true;
             continue;
         }
