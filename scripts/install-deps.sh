@@ -8,8 +8,10 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev
-    # the window's font: metrics of the font the window was designed with
-    fonts-liberation
+    # the window's font: metrics of the font the window was designed with;
+    # Qt's own texts (the error box, the context menu) in a proportional face,
+    # which fontconfig does not bring when fonts-liberation satisfies it
+    fonts-liberation fonts-dejavu-core
     # Wayland sessions run the program natively
     qt6-wayland
     # Qt's own texts (context menus, buttons) in the user's language

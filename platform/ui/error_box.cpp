@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextLayout>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,21 +39,19 @@ bool FitsAsLabel(const QString& message, const QFont& font, const QSize& room, i
     return needed(room.width()).width() <= room.width() && needed(wrapWidth).height() <= room.height();
 }
 
-// The height of `message` wrapped anywhere at `width`.
-int WrappedHeight(const QString& message, const QFont& font, int width)
+// The height of `message` as a document wrapped anywhere at `width`, its
+// margins included. A document, not a bare text layout: its lines take the
+// height of the fallback faces they are drawn in, as the edit's do.
+int DocumentHeight(const QString& message, const QFont& font, int width)
 {
-    QTextLayout layout(message, font);
+    QTextDocument document;
+    document.setDefaultFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return static_cast<int>(std::ceil(height));
+    document.setDefaultTextOption(option);
+    document.setPlainText(message);
+    document.setTextWidth(width);
+    return static_cast<int>(std::ceil(document.size().height()));
 }
 
 // A read-only, frameless text in the label's place, wrapped anywhere and
@@ -71,7 +69,7 @@ QPlainTextEdit* LongText(const QString& message, const QFont& font, const QSize&
     const int scrollBar = text->verticalScrollBar()->sizeHint().width();
     const int margins = 2 * static_cast<int>(std::ceil(text->document()->documentMargin())) + 2;
     const int width = std::min(room.width(), QFontMetrics(font).horizontalAdvance(message) + margins + scrollBar);
-    text->setFixedSize(width, std::min(room.height(), WrappedHeight(message, font, width - margins - scrollBar) + margins));
+    text->setFixedSize(width, std::min(room.height(), DocumentHeight(message, font, width - scrollBar) + 2));
     return text;
 }
 

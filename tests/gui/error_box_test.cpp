@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The error box lies whole on the screen for any message, and shows the
-// message whole and exact.
+// The error box lies whole on the screen for any message and shows the message
+// whole and exact, without scrolling wherever the screen has room. These hold
+// for whatever font the machine gives Qt's texts: the presentation expected is
+// judged by measuring Qt's own box with the same message in the same font.
 #include "gui_support.h"
 
 #include <gtest/gtest.h>
@@ -9,29 +11,50 @@
 
 namespace {
 
-struct LongCase {
+struct MessageCase {
     const char* name;
     QString typed;
 };
 
-// Rejected texts as long as the 4096-character rule lets through whole
-// (4065 characters), and one beyond it in characters of two UTF-16 units.
-std::vector<LongCase> LongCases()
+QString Words(qsizetype length)
 {
     QString words;
-    while (words.size() < 4065) {
+    while (words.size() < length) {
         words += QStringLiteral("parola ");
     }
-    words.truncate(4065);
+    words.truncate(length);
+    return words;
+}
+
+// From a short text to texts as long as the 4096-character rule lets through
+// whole (4065 characters), one of them in characters of two UTF-16 units.
+std::vector<MessageCase> MessageCases()
+{
     const QString wide = QString(2048, QChar(0x6F22));  // 漢, wide on screen
-    return {{"WithSpaces", words}, {"WithoutSpaces", QString(4065, QLatin1Char('x'))},
+    return {{"Short", QStringLiteral("abc")},
+            {"MediumWithSpaces", Words(400)},
+            {"LongWithSpaces", Words(4065)},
+            {"LongWithoutSpaces", QString(4065, QLatin1Char('x'))},
             {"WideCharacters", wide + QString(2017, QChar(0xFF17))}};
 }
 
-TEST(ErrorBox, LiesWithinTheScreenAndShowsTheWholeMessage)
+// Whether Qt's own box, as it sizes itself for `message`, lies on the screen.
+bool QtsOwnBoxFits(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("metalliche"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.show();
+    const QRect available = box.screen()->availableGeometry();
+    const bool fits = box.frameGeometry().width() <= available.width() &&
+                      box.frameGeometry().height() <= available.height();
+    box.hide();
+    return fits;
+}
+
+TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
 {
     const auto form = ShowNewForm();
-    for (const auto& [name, typed] : LongCases()) {
+    for (const auto& [name, typed] : MessageCases()) {
         SCOPED_TRACE(name);
         SetInputs(*form, typed, "0", "1", "1");
         const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
@@ -43,20 +66,19 @@ TEST(ErrorBox, LiesWithinTheScreenAndShowsTheWholeMessage)
         EXPECT_EQ(box.text, "'" + typed + "' is not a valid integer value.");
         EXPECT_EQ(box.shownText, box.text);
         EXPECT_EQ(box.accessibleDescription, box.text);
-        EXPECT_FALSE(box.labelShown);
-    }
-}
 
-TEST(ErrorBox, AShortMessageKeepsQtsOwnBox)
-{
-    const auto form = ShowNewForm();
-    SetInputs(*form, "abc", "0", "1", "1");
-    const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_TRUE(boxes[0].labelShown);
-    EXPECT_EQ(boxes[0].shownText, "'abc' is not a valid integer value.");
-    EXPECT_TRUE(boxes[0].available.contains(boxes[0].frame));
-    EXPECT_LT(boxes[0].frame.width(), 400);
+        // Qt's own label as long as Qt's own box fits, our text in its place after.
+        EXPECT_EQ(box.labelShown, QtsOwnBoxFits(box.text));
+        // Scrolling only once the box has taken what the screen can give it.
+        EXPECT_TRUE(box.wholeTextVisible || box.frame.height() > box.available.height() * 3 / 4)
+            << "a text area of " << box.textArea.width() << "x" << box.textArea.height();
+        EXPECT_GE(box.textArea.height(), QFontMetrics(form->font()).height());
+        for (const QRect& part : {box.textArea, box.iconArea, box.buttonArea}) {
+            EXPECT_TRUE(box.inside.contains(part));
+        }
+        EXPECT_FALSE(box.textArea.intersects(box.iconArea));
+        EXPECT_FALSE(box.textArea.intersects(box.buttonArea));
+    }
 }
 
 }  // namespace

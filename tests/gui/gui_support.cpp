@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -51,11 +52,24 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const auto* longText = box->findChild<QPlainTextEdit*>();
         const bool labelShown = label && label->isVisible();
-        const QString shown = labelShown ? label->text() : longText && longText->isVisible() ? longText->toPlainText() : QString();
+        const bool longTextShown = longText && longText->isVisible();
+        const QWidget* textWidget = labelShown ? static_cast<const QWidget*>(label)
+                                               : longTextShown ? static_cast<const QWidget*>(longText) : nullptr;
+        const QString shown = labelShown ? label->text() : longTextShown ? longText->toPlainText() : QString();
+        const bool whole = labelShown ? label->heightForWidth(label->width()) <= label->height() &&
+                                            label->minimumSizeHint().width() <= label->width()
+                           : longTextShown ? longText->verticalScrollBar()->maximum() == 0 &&
+                                                 longText->horizontalScrollBar()->maximum() == 0
+                                           : false;
+        const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const auto areaOf = [box](const QWidget* widget) {
+            return widget && widget->isVisible() ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
+        };
         seen.push_back({box->windowTitle(), box->text(), box->icon(),
                         static_cast<int>(box->buttons().size()), box->textFormat(),
                         box->windowModality(), boxInterface->text(QAccessible::Description), names,
-                        box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown});
+                        box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown, whole,
+                        areaOf(textWidget), areaOf(icon), areaOf(box->button(QMessageBox::Ok)), box->rect()});
         box->button(QMessageBox::Ok)->click();
     });
     timer.start();

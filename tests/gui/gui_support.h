@@ -43,6 +43,11 @@ struct SeenBox {
     QRect available;              // the screen's available geometry
     QString shownText;            // what the visible text widget shows
     bool labelShown;              // Qt's own label, as for a short message
+    bool wholeTextVisible;        // the text needs no scrolling and no wider widget
+    QRect textArea;               // the visible text widget, in the box's coordinates
+    QRect iconArea;               // the stop icon, likewise
+    QRect buttonArea;             // the OK button, likewise
+    QRect inside;                 // the box's own rectangle, likewise
 };
 
 // Runs `action`, closing with OK every modal message box it shows, and

@@ -17,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 deb=$(ls "$scratch"/out/*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation fonts-dejavu-core; do
     check_command "Depends names $package" grep -q "\b$package\b" <<<"$depends"
 done
 check_equal "Recommends" "qt6-wayland, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
