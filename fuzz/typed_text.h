@@ -79,7 +79,11 @@ inline std::string Text(FuzzedDataProvider& data)
         return data.ConsumeRandomLengthString(data.ConsumeBool() ? 24 : 8000);
     case 1:  // small: long runs of the recurrence
         return text + std::to_string(data.ConsumeIntegralInRange(-5, 5));
-    case 2:  // near the bound
+    case 2:  // near the bound, and now and then exactly on it or one beyond
+        if (data.ConsumeBool()) {
+            const char* onTheBound[] = {"1000000000", "-1000000000", "1000000001", "-1000000001"};
+            return text + onTheBound[data.ConsumeIntegralInRange(0, 3)];
+        }
         return text + std::to_string(data.ConsumeIntegralInRange(-1000000005, 1000000005));
     case 3:
     case 4: {  // any order of magnitude, with a sign and zeros in front

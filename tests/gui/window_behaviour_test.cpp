@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -73,6 +75,34 @@ TEST(WindowBehaviour, TabSelectsTheWholeTextButAMouseClickDoesNot)
     EXPECT_EQ(form->Edit2->selectedText(), "9");
 }
 
+// The focus that comes back to a field without moving (the window activated
+// again, a popup closed) leaves the text as the user left it.
+TEST(WindowBehaviour, TheFocusComingBackSelectsNothing)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "12", "345", "6", "7");
+    QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, QPoint(30, 14));
+    ASSERT_FALSE(form->Edit2->hasSelectedText());
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit2);
+    EXPECT_FALSE(form->Edit2->hasSelectedText()) << "after the window was activated again";
+
+    QMenu popup;
+    popup.addAction(QStringLiteral("x"));
+    popup.popup(form->Edit2->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    popup.close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit2);
+    EXPECT_FALSE(form->Edit2->hasSelectedText()) << "after a popup closed";
+}
+
 TEST(WindowBehaviour, EnterAndEscapePressNoButtonFromAField)
 {
     const auto form = ShowNewForm();
@@ -81,9 +111,6 @@ TEST(WindowBehaviour, EnterAndEscapePressNoButtonFromAField)
         QTest::keyClick(form->Edit4, key);
         EXPECT_EQ(form->Edit5->Text(), "") << key;
     }
-    QTest::keyClick(form->Button2, Qt::Key_Escape);
-    EXPECT_EQ(form->Edit5->Text(), "");
-    EXPECT_TRUE(form->isVisible());
 }
 
 TEST(WindowBehaviour, EnterOrSpacePressTheFocusedButtonWhichLooksDefault)
@@ -105,6 +132,26 @@ TEST(WindowBehaviour, EnterOrSpacePressTheFocusedButtonWhichLooksDefault)
     QTest::keyClick(form->Button1, Qt::Key_Tab);
     EXPECT_FALSE(form->Button1->isDefault());
     EXPECT_TRUE(form->Button2->isDefault());
+}
+
+TEST(WindowBehaviour, NoOtherKeyPressesAFocusedButton)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "1", "0", "1", "10");
+    struct Case { Qt::Key key; Qt::KeyboardModifiers modifiers; };
+    for (TButton* button : {form->Button1, form->Button2}) {
+        const QSignalSpy clicks(button, &QAbstractButton::clicked);
+        for (const auto [key, modifiers] : {Case{Qt::Key_Escape, {}}, Case{Qt::Key_A, {}}, Case{Qt::Key_C, {}},
+                                            Case{Qt::Key_Left, {}}, Case{Qt::Key_Right, {}}, Case{Qt::Key_Up, {}},
+                                            Case{Qt::Key_Down, {}}, Case{Qt::Key_F1, {}},
+                                            Case{Qt::Key_Escape, Qt::ShiftModifier}}) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, key, modifiers);
+            EXPECT_EQ(clicks.count(), 0) << button->Caption().toStdString() << ", key " << key;
+        }
+    }
+    EXPECT_EQ(form->Edit5->Text(), "");
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST(WindowBehaviour, ARejectedTextShowsOneErrorBoxPerClickAndChangesNothing)

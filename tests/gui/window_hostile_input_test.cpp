@@ -63,14 +63,22 @@ TEST(HostileInput, IsAnsweredByAResultOrAClearErrorBox)
     }
 }
 
+// As a single-line field of the platform does: a pasted text is cut at its
+// first line break, wherever it stands in what was pasted.
 TEST(HostileInput, APastedLineBreakCutsOnlyWhatWasPasted)
 {
+    struct Case { const char* before; int cursor; QString pasted; const char* kept; int cursorAfter; };
+    const Case cases[] = {{"1234", 2, "5\n6", "12534", 3}, {"", 0, "\n5", "", 0}, {"12", 0, "\n5", "12", 0},
+                          {"12", 1, "\r\n5", "12", 1}};
     const auto form = ShowNewForm();
-    form->Edit1->SetText("1234");
-    form->Edit1->setCursorPosition(2);
-    PasteInto(form->Edit1, "5\n6");
-    EXPECT_EQ(form->Edit1->Text(), "12534");
-    EXPECT_EQ(form->Edit1->cursorPosition(), 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        form->Edit1->SetText(c.before);
+        form->Edit1->setCursorPosition(c.cursor);
+        PasteInto(form->Edit1, c.pasted);
+        EXPECT_EQ(form->Edit1->Text(), c.kept);
+        EXPECT_EQ(form->Edit1->cursorPosition(), c.cursorAfter);
+    }
     // Text set by the program is left as it is.
     form->Edit5->SetText("a\nb");
     EXPECT_EQ(form->Edit5->Text(), "a\nb");
