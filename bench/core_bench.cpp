@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SequenceTerm and the whole command on each class of input, beside the plain
-// step-by-step loop on the same inputs; and the command's error path.
+// step-by-step loop on the same inputs; and the command's error path. Once they
+// have run, what each computed is checked against the plain loop.
+#include "checks.h"
+
 #include "calculation/calculation.h"
 #include "platform/runtime/exceptions.h"
 #include "sequence/sequence.h"
@@ -9,9 +12,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace {
+
+struct Term {
+    std::int64_t value = 0;
+    bool tooLarge = false;
+};
+
+// What each benchmark computed last, by input class.
+std::map<std::string, Term> fastTerms, plainTerms;
+std::map<std::string, CalculationResult> shown;
 
 struct InputClass {
     const char* name;
@@ -31,20 +44,24 @@ constexpr InputClass inputClasses[] = {
 
 void BM_SequenceTerm(benchmark::State& state, InputClass input)
 {
+    Term term;
     for (auto _ : state) {
-        bool tooLarge = false;
-        benchmark::DoNotOptimize(SequenceTerm(input.p, input.f0, input.f1, input.n, tooLarge));
-        benchmark::DoNotOptimize(tooLarge);
+        term.tooLarge = false;
+        term.value = SequenceTerm(input.p, input.f0, input.f1, input.n, term.tooLarge);
+        benchmark::DoNotOptimize(term);
     }
+    fastTerms[input.name] = term;
 }
 
 void BM_PlainLoop(benchmark::State& state, InputClass input)
 {
+    Term term;
     for (auto _ : state) {
-        bool tooLarge = false;
-        benchmark::DoNotOptimize(PlainSequenceTerm(input.p, input.f0, input.f1, input.n, tooLarge));
-        benchmark::DoNotOptimize(tooLarge);
+        term.tooLarge = false;
+        term.value = PlainSequenceTerm(input.p, input.f0, input.f1, input.n, term.tooLarge);
+        benchmark::DoNotOptimize(term);
     }
+    plainTerms[input.name] = term;
 }
 
 void BM_Calculate(benchmark::State& state, InputClass input)
@@ -53,9 +70,12 @@ void BM_Calculate(benchmark::State& state, InputClass input)
     const std::string f0 = std::to_string(input.f0);
     const std::string f1 = std::to_string(input.f1);
     const std::string n = std::to_string(input.n);
+    CalculationResult result;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Calculate(p, f0, f1, n));
+        result = Calculate(p, f0, f1, n);
+        benchmark::DoNotOptimize(result);
     }
+    shown[input.name] = result;
 }
 
 // The error path: the first text rejected, the exception and its message.
@@ -72,6 +92,9 @@ void BM_CalculateRejected(benchmark::State& state, std::string rejected)
     }
     state.counters["rejected_per_call"] = benchmark::Counter(static_cast<double>(rejections),
                                                              benchmark::Counter::kAvgIterations);
+    if (rejections != state.iterations()) {
+        checks::Fail(state, "a call was not rejected");
+    }
 }
 
 const bool registered = [] {
@@ -91,6 +114,35 @@ const bool registered = [] {
     return true;
 }();
 
+// F(n) as the fast and the plain computation found it, and as the command
+// showed it: F(n) itself, or the bound's text when F(n) or F(n+1) exceeds it.
+void CheckAgainstThePlainLoop()
+{
+    for (const InputClass& input : inputClasses) {
+        const auto plain = plainTerms.find(input.name);
+        if (plain == plainTerms.end()) {
+            continue;  // not selected
+        }
+        const Term expected = plain->second;
+        if (const auto fast = fastTerms.find(input.name); fast != fastTerms.end()) {
+            if (fast->second.tooLarge != expected.tooLarge ||
+                (!expected.tooLarge && fast->second.value != expected.value)) {
+                checks::Fail(std::string("SequenceTerm differs from the plain loop on ") + input.name);
+            }
+        }
+        if (const auto result = shown.find(input.name); result != shown.end()) {
+            const bool termShown = !expected.tooLarge && result->second.term == std::to_string(expected.value);
+            if (result->second.index != std::to_string(input.n) ||
+                !(termShown || result->second.term == TooLargeText)) {
+                checks::Fail(std::string("Calculate shows another F(n) on ") + input.name);
+            }
+        }
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return checks::RunAndCheck(argc, argv, CheckAgainstThePlainLoop);
+}

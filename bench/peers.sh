@@ -2,23 +2,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of our program beside the same window in plain Qt and whichever of
 # Debian's desktop calculators are installed: the time from starting each to
-# its first window mapped on a private X server with openbox, in interleaved
-# rounds (every program once a round, in a shuffled order). Prints the median
-# of each, and its ratio to ours. Not part of the test command; needs the
-# release build (scripts/test.sh) and Xvfb, openbox.
+# its first frame with content on a private X server with openbox
+# (bench/first_frame.cpp), in interleaved rounds (every program once a round,
+# in a shuffled order). Prints the median of each, and its ratio to ours;
+# fails when our program or the plain window shows no frame. Needs the release
+# build (scripts/test.sh) and Xvfb, openbox; the test command runs one round.
 #   bench/peers.sh [ROUNDS]    (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-20}
-build=build/release
-for tool in "$build/bench/map_timer" "$build/app/metalliche" "$build/bench/startup_probe"; do
+build=${METALLICHE_BUILD:-build/release}  # the folder of the release build
+for tool in "$build/bench/first_frame" "$build/app/metalliche" "$build/bench/plain_calculator"; do
     [ -x "$tool" ] || { echo "Build first: $tool is missing (scripts/test.sh)" >&2; exit 1; }
 done
 source scripts/lib/x-session.sh
 
 declare -A command=(
     [metalliche]="$build/app/metalliche"
-    [plain-qt]="$build/bench/startup_probe plain"
+    [plain-qt]="$build/bench/plain_calculator"
 )
 for peer in galculator speedcrunch kcalc qalculate-gtk gnome-calculator; do
     if command -v "$peer" >/dev/null; then
@@ -33,17 +34,20 @@ trap stop_x_session EXIT
 export QT_QPA_PLATFORM=xcb
 results=$(mktemp)
 for name in "${!command[@]}"; do  # one start each first: caches warm for all alike
-    $build/bench/map_timer ${command[$name]} >/dev/null || true
+    $build/bench/first_frame x11 ${command[$name]} >/dev/null || true
 done
 for round in $(seq "$rounds"); do
     for name in $(printf '%s\n' "${!command[@]}" | shuf); do
-        if ms=$($build/bench/map_timer ${command[$name]}); then
-            echo "$name $ms" >>"$results"
+        if frame=$($build/bench/first_frame x11 ${command[$name]}); then
+            echo "$name ${frame%% *}" >>"$results"
+        elif [ "$name" = metalliche ] || [ "$name" = plain-qt ]; then
+            echo "FAILED: $name showed no first frame" >&2
+            exit 1
         fi
     done
 done
 
-echo "Start to first window mapped, Xvfb + openbox, $rounds interleaved rounds, $(nproc) cores, $(date -u +%F):"
+echo "Start to first frame with content, Xvfb + openbox, $rounds interleaved rounds, $(nproc) cores, $(date -u +%F):"
 awk '
     { times[$1] = times[$1] " " $2 }
     END {

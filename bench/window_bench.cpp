@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's costs beside a plain Qt window with the same controls built in
-// code (plain_window.cpp):
-// - start-up, spawn to the first painted frame, with peak memory and the shared
-//   objects mapped, in interleaved pairs (ours and plain in a shuffled order),
-//   on Qt's offscreen platform and on a real X server (Xvfb with openbox,
-//   started here when they are installed);
-// - one click of "Calcola" that changes every result field, until each of them
-//   has repainted, offscreen.
+// code (plain_window.cpp, the program plain_calculator):
+// - start-up of the shipped program, from its spawn to its first frame with
+//   content as the display server sees it (first_frame.cpp), with peak memory
+//   and the shared objects mapped, in interleaved pairs (ours and plain in a
+//   shuffled order) on a real X server (Xvfb with openbox) and on a headless
+//   Wayland compositor (weston), each started here when installed;
+// - one click of "Calcola" that changes every result field, offscreen, after
+//   which each of them must show its new text on the screen.
+// Any failed check fails the benchmark and gives exit code 1. --pairs=N sets
+// the number of start-up pairs (41).
+#include "checks.h"
 #include "plain_window.h"
+#include "weston_session.h"
 #include "x_session.h"
 
 #include "platform/ui/application.h"
@@ -16,18 +21,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QScreen>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -37,74 +40,66 @@ extern char** environ;
 
 namespace {
 
+int pairs = 41;
+
 struct Start {
-    double seconds = 0;
+    double milliseconds = 0;
     double peakKiB = 0;
     double sharedObjects = 0;
 };
 
-std::string ProbePath()
-{
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "startup_probe").string();
-}
-
-// The environment of the probes: ours, or with DISPLAY and the xcb platform.
-std::vector<std::string> ProbeEnvironment(const std::string& display)
+// This process's environment without the display variables, and `own` added.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& own)
 {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
-        if (display.empty() || (std::strncmp(*variable, "DISPLAY=", 8) != 0 &&
-                                std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0)) {
+        bool display = false;
+        for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR="}) {
+            display = display || std::strncmp(*variable, name, std::strlen(name)) == 0;
+        }
+        if (!display) {
             environment.emplace_back(*variable);
         }
     }
-    if (!display.empty()) {
-        environment.push_back("DISPLAY=" + display);
-        environment.emplace_back("QT_QPA_PLATFORM=xcb");
-    }
+    environment.insert(environment.end(), own.begin(), own.end());
     return environment;
 }
 
-// Spawns the probe in `mode` and waits for its "painted" line and its end.
-bool StartOnce(const char* mode, std::vector<std::string> environment, Start& start)
+// first_frame MODE PROGRAM: false unless it saw the program's first frame.
+bool StartOnce(const char* mode, const char* program, std::vector<std::string> environment, Start& start)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
+    int ends[2];
+    if (pipe(ends) != 0) {
         return false;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string probe = ProbePath();
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    std::string watcher = METALLICHE_FIRST_FRAME;
     std::string modeText = mode;
-    char* const arguments[] = {probe.data(), modeText.data(), nullptr};
+    std::string programText = program;
+    char* const arguments[] = {watcher.data(), modeText.data(), programText.data(), nullptr};
     std::vector<char*> envp;
     for (std::string& variable : environment) {
         envp.push_back(variable.data());
     }
     envp.push_back(nullptr);
-    const auto begin = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, arguments, envp.data());
+    const int spawned = posix_spawn(&child, watcher.c_str(), &actions, nullptr, arguments, envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
+    close(ends[1]);
+    std::string output;
+    char chunk[256];
+    for (ssize_t got = 0; spawned == 0 && (got = read(ends[0], chunk, sizeof chunk)) > 0;) {
+        output.append(chunk, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return false;
     }
-    char line[32] = {};
-    const ssize_t got = read(pipeEnds[0], line, sizeof line - 1);
-    start.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    close(pipeEnds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    start.peakKiB = static_cast<double>(usage.ru_maxrss);
-    unsigned long objects = 0;
-    const bool painted = got > 0 && std::sscanf(line, "painted %lu", &objects) == 1;
-    start.sharedObjects = static_cast<double>(objects);
-    return painted && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return std::sscanf(output.c_str(), "%lf %lf %lf", &start.milliseconds, &start.peakKiB, &start.sharedObjects) == 3;
 }
 
 double Quantile(std::vector<double> values, double q)
@@ -118,36 +113,36 @@ double Quantile(std::vector<double> values, double q)
 
 // Pairs of starts, ours and plain in a shuffled order within each pair; the
 // median of the per-pair ratios, with the quartiles as its spread.
-void StartupPairs(benchmark::State& state, const std::string& display)
+void StartupPairs(benchmark::State& state, const char* mode, const std::vector<std::string>& environment)
 {
-    constexpr int pairs = 41;
     std::mt19937 shuffle(20261218);
-    const std::vector<std::string> environment = ProbeEnvironment(display);
     std::vector<double> ours, plain, timeRatio, memoryRatio, oursObjects, plainObjects, oursKiB, plainKiB;
     for (auto _ : state) {
         for (int pair = 0; pair < pairs; ++pair) {
             Start layerStart, plainStart;
             const bool layerFirst = shuffle() % 2 == 0;
             for (const bool layer : {layerFirst, !layerFirst}) {
-                if (!StartOnce(layer ? "layer" : "plain", environment, layer ? layerStart : plainStart)) {
-                    state.SkipWithError("a probe did not paint");
+                if (!StartOnce(mode, layer ? METALLICHE_PROGRAM : METALLICHE_PLAIN_PROGRAM, environment,
+                               layer ? layerStart : plainStart)) {
+                    checks::Fail(state, std::string(layer ? "metalliche" : "plain_calculator") +
+                                            " showed no first frame");
                     return;
                 }
             }
-            ours.push_back(layerStart.seconds);
-            plain.push_back(plainStart.seconds);
-            timeRatio.push_back(layerStart.seconds / plainStart.seconds);
+            ours.push_back(layerStart.milliseconds);
+            plain.push_back(plainStart.milliseconds);
+            timeRatio.push_back(layerStart.milliseconds / plainStart.milliseconds);
             memoryRatio.push_back(layerStart.peakKiB / plainStart.peakKiB);
             oursKiB.push_back(layerStart.peakKiB);
             plainKiB.push_back(plainStart.peakKiB);
             oursObjects.push_back(layerStart.sharedObjects);
             plainObjects.push_back(plainStart.sharedObjects);
         }
-        state.SetIterationTime(Quantile(ours, 0.5));
+        state.SetIterationTime(Quantile(ours, 0.5) / 1000);
     }
     state.counters["pairs"] = pairs;
-    state.counters["ours_ms"] = 1000 * Quantile(ours, 0.5);
-    state.counters["plain_ms"] = 1000 * Quantile(plain, 0.5);
+    state.counters["ours_ms"] = Quantile(ours, 0.5);
+    state.counters["plain_ms"] = Quantile(plain, 0.5);
     state.counters["ratio"] = Quantile(timeRatio, 0.5);
     state.counters["ratio_q1"] = Quantile(timeRatio, 0.25);
     state.counters["ratio_q3"] = Quantile(timeRatio, 0.75);
@@ -158,67 +153,75 @@ void StartupPairs(benchmark::State& state, const std::string& display)
     state.counters["so_plain"] = Quantile(plainObjects, 0.5);
 }
 
-void BM_StartupPairs_Offscreen(benchmark::State& state)
-{
-    StartupPairs(state, {});
-}
-
-void BM_StartupPairs_X11(benchmark::State& state)
+void BM_Startup_X11(benchmark::State& state)
 {
     const XSession session;
     if (!session.Available()) {
         state.SkipWithError(session.Problem().c_str());
         return;
     }
-    StartupPairs(state, session.Display());
+    StartupPairs(state, "x11", EnvironmentWith({"DISPLAY=" + session.Display(), "QT_QPA_PLATFORM=xcb"}));
 }
 
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(const std::array<QWidget*, 4>& watched) : watched_(watched)
-    {
-        for (QWidget* widget : watched_) {
-            widget->installEventFilter(this);
+void BM_Startup_Wayland(benchmark::State& state)
+{
+    const WestonSession session;
+    if (!session.Available()) {
+        state.SkipWithError(session.Problem().c_str());
+        return;
+    }
+    StartupPairs(state, "wayland",
+                 EnvironmentWith({"WAYLAND_DISPLAY=" + session.Socket(), "XDG_RUNTIME_DIR=" + session.RuntimeDirectory(),
+                                  "QT_QPA_PLATFORM=wayland"}));
+}
+
+// Whether the screen shows `field` as it would paint itself now, where no
+// sibling lies above it and inside its frame.
+bool ShownOnScreen(QWidget* window, QWidget* field)
+{
+    QRegion visible(field->rect().adjusted(3, 3, -3, -3));
+    const QObjectList& siblings = field->parentWidget()->children();
+    for (auto above = siblings.begin() + siblings.indexOf(field) + 1; above != siblings.end(); ++above) {
+        if (auto* widget = qobject_cast<QWidget*>(*above); widget && widget->isVisible()) {
+            visible -= QRegion(widget->geometry().translated(-field->pos()));
         }
     }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            for (std::size_t i = 0; i < watched_.size(); ++i) {
-                counts_[i] += object == watched_[i] ? 1 : 0;
+    const QPoint origin = field->mapTo(window, QPoint(0, 0));
+    const QImage screen = window->screen()->grabWindow(window->winId(), origin.x(), origin.y(), field->width(),
+                                                       field->height()).toImage();
+    const QImage painted = field->grab().toImage();
+    for (const QRect& part : visible) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if (screen.pixel(x, y) != painted.pixel(x, y)) {
+                    return false;
+                }
             }
         }
-        return QObject::eventFilter(object, event);
     }
-
-    [[nodiscard]] const std::array<std::int64_t, 4>& Counts() const { return counts_; }
-
-private:
-    std::array<QWidget*, 4> watched_;
-    std::array<std::int64_t, 4> counts_{};
-};
+    return true;
+}
 
 // Clicks "Calcola" on inputs that alternate between two examples whose four
 // results all differ (n written back, F(n), F(n+1) and the gcd, 1 or 2), so
-// that every click changes and repaints Edit4..Edit7; fails unless each of
-// them repainted on every click.
-void ClickAndRepaint(benchmark::State& state, QWidget* window, QPushButton* calcola,
-                     const std::array<QLineEdit*, 7>& fields)
+// that every click changes Edit4..Edit7; after each click, untimed, each of
+// them must hold its new text and show it on the screen.
+void ClickAndCheck(benchmark::State& state, QWidget* window, QPushButton* calcola,
+                   const std::array<QLineEdit*, 7>& fields)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {
-        state.SkipWithError("the window was not exposed");
+        checks::Fail(state, "the window was not exposed");
         return;
     }
     fields[0]->setText(QStringLiteral("1"));
     fields[1]->setText(QStringLiteral("0"));
     const QString seeds[] = {QStringLiteral("1"), QStringLiteral("2")};
     const QString indices[] = {QStringLiteral("-42"), QStringLiteral("-41")};
-    const QString terms[] = {QStringLiteral("267914296"), QStringLiteral("331160282")};
+    const std::array<QString, 4> results[] = {
+        {QStringLiteral("42"), QStringLiteral("267914296"), QStringLiteral("433494437"), QStringLiteral("1")},
+        {QStringLiteral("41"), QStringLiteral("331160282"), QStringLiteral("535828592"), QStringLiteral("2")}};
     QCoreApplication::processEvents();
-    PaintCounter painted({fields[3], fields[4], fields[5], fields[6]});
     std::size_t example = 0;
     for (auto _ : state) {
         example = 1 - example;
@@ -226,18 +229,20 @@ void ClickAndRepaint(benchmark::State& state, QWidget* window, QPushButton* calc
         fields[3]->setText(indices[example]);
         QTest::mouseClick(calcola, Qt::LeftButton);
         QCoreApplication::processEvents();  // the fields repaint
-        if (fields[4]->text() != terms[example]) {
-            state.SkipWithError("wrong result");
-            return;
+        state.PauseTiming();
+        std::string problem;
+        for (std::size_t i = 0; i < 4 && problem.empty(); ++i) {
+            QLineEdit* field = fields[3 + i];
+            if (field->text() != results[example][i]) {
+                problem = "Edit" + std::to_string(4 + i) + " holds " + field->text().toStdString() + ", not " +
+                          results[example][i].toStdString();
+            } else if (!ShownOnScreen(window, field)) {
+                problem = "Edit" + std::to_string(4 + i) + " does not show its new text";
+            }
         }
-    }
-    const char* names[] = {"Edit4_repaints_per_click", "Edit5_repaints_per_click", "Edit6_repaints_per_click",
-                           "Edit7_repaints_per_click"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        state.counters[names[i]] = benchmark::Counter(static_cast<double>(painted.Counts()[i]),
-                                                      benchmark::Counter::kAvgIterations);
-        if (painted.Counts()[i] < state.iterations()) {
-            state.SkipWithError("a result field did not repaint on every click");
+        state.ResumeTiming();
+        if (!problem.empty()) {
+            checks::Fail(state, problem);
         }
     }
 }
@@ -246,29 +251,35 @@ void BM_CalcolaClick_Layer(benchmark::State& state)
 {
     TForm1 form;
     ReadFormDescription(form);
-    ClickAndRepaint(state, &form, form.Button1,
-                    {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7});
+    ClickAndCheck(state, &form, form.Button1,
+                  {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7});
 }
 
 void BM_CalcolaClick_Plain(benchmark::State& state)
 {
     PlainWindow plain = BuildPlainWindow();
-    ClickAndRepaint(state, plain.window.get(), plain.calcola, plain.edits);
+    ClickAndCheck(state, plain.window.get(), plain.calcola, plain.edits);
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartupPairs_Offscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StartupPairs_X11)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Startup_X11)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Startup_Wayland)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CalcolaClick_Layer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalcolaClick_Plain)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);  // the offscreen probes inherit it
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--pairs=", 8) == 0) {
+            pairs = std::max(1, std::atoi(argv[i] + 8));
+        } else {
+            arguments.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(arguments.size());
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    TApplication application(count, arguments.data());
+    return checks::RunAndCheck(count, arguments.data());
 }

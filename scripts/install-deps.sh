@@ -19,9 +19,10 @@ packages=(
 )
 if [ "${1:-test}" = test ]; then
     packages+=(
-        # tests and benchmarks; clang, its runtimes and the symbolizer (function
-        # names in sanitizer reports) for the libFuzzer targets
-        libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm-14
+        # tests and benchmarks (X11's DAMAGE: a first frame seen from outside);
+        # clang, its runtimes and the symbolizer (function names in sanitizer
+        # reports) for the libFuzzer targets
+        libgtest-dev libbenchmark-dev libxcb-damage0-dev clang libclang-rt-14-dev llvm-14
         # a headless Wayland compositor, and a real X server, window manager and
         # input, for the tests of the real program
         weston xvfb openbox xdotool xclip wmctrl x11-utils

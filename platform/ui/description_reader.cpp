@@ -102,10 +102,6 @@ QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stor
     if (type == QMetaType::fromType<QString>() && value.kind == Kind::String) {
         return Text(value.text);
     }
-    if (type == QMetaType::fromType<bool>() && value.kind == Kind::Identifier &&
-        (value.text == "True" || value.text == "False")) {
-        return value.text == "True";
-    }
     if (type == QMetaType::fromType<TNotifyEvent>()) {
         return HandlerValue(form, stored);
     }

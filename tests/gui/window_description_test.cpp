@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+
+#include <string>
 #include <QScrollArea>
 
 #include <optional>
@@ -141,7 +143,25 @@ TEST_P(WindowDescriptionErrors, NameTheLineAndTheFault)
     }
 }
 
+// The form and 33 controls each inside the one before: one level more than
+// the parser takes.
+const char* NestedTooDeeply()
+{
+    static const std::string description = [] {
+        std::string text = "object Form1: TForm1\n";
+        for (int depth = 1; depth <= 33; ++depth) {
+            text += "object L" + std::to_string(depth) + ": TLabel\n";
+        }
+        for (int depth = 0; depth <= 33; ++depth) {
+            text += "end\n";
+        }
+        return text;
+    }();
+    return description.c_str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, WindowDescriptionErrors, testing::Values(
+    BrokenDescription{NestedTooDeeply(), "Line 34: objects nested too deeply"},
     BrokenDescription{"", "Line 1: expected 'object'"},
     BrokenDescription{"\n\nthing Form1: TForm1\nend\n", "Line 3: expected 'object'"},
     BrokenDescription{"object Form1: TForm2\nend\n", "Line 1: the description is of TForm2, not of TForm1"},
@@ -156,6 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowDescriptionErrors, testing::Values(
     BrokenDescription{"object Form1: TForm1\n  Colour = clLime\nend\n", "Line 2: TForm1 has no property Colour"},
     BrokenDescription{"object Form1: TForm1\n  enabled = False\nend\n", "Line 2: TForm1 has no property enabled"},
     BrokenDescription{"object Form1: TForm1\n  Font.Size = 8\nend\n", "Line 2: TForm1 has no property Font.Size"},
+    BrokenDescription{"object Form1: TForm1\n  Left.Value = 8\nend\n", "Line 2: TForm1 has no property Left.Value"},
+    BrokenDescription{"object Form1: TForm1\n  Font.Name.Size = 8\nend\n", "Line 2: TForm1 has no property Font.Name.Size"},
+    BrokenDescription{"object Form1: TForm1\n  object L: TLabel\n    FocusControl.Left = 8\n  end\nend\n",
+                      "Line 3: TLabel has no property FocusControl.Left"},
+    BrokenDescription{"object Form1: TForm1\n  object B: TButton\n    OnClick.Left = 8\n  end\nend\n",
+                      "Line 3: TButton has no property OnClick.Left"},
+    BrokenDescription{"object Form1: TForm1\n  object L: TLabel\n    Font.Style = fsBold\n  end\nend\n",
+                      "Line 3: invalid value for Font.Style"},
+    BrokenDescription{"object Form1: TForm1\n  object B: TButton\n    Cursor = [crHelp]\n  end\nend\n",
+                      "Line 3: invalid value for Cursor"},
+    BrokenDescription{"object Form1: TForm1\n  Font.Color = 'clRed'\nend\n", "Line 2: invalid value for Font.Color"},
     BrokenDescription{"object Form1: TForm1\n  Color = clPink\nend\n", "Line 2: invalid value for Color"},
     BrokenDescription{"object Form1: TForm1\n  Font.Style = [fsBold, fsFancy]\nend\n", "Line 2: invalid value for Font.Style"},
     BrokenDescription{"object Form1: TForm1\n  Left = 'x'\nend\n", "Line 2: invalid value for Left"},
