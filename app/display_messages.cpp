@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display_messages.h"
 
-#include <QGuiApplication>
-#include <QStringList>
+#include "platform/ui/native/native.h"
 
-#include <xcb/xcb.h>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,15 +28,9 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // Qt says that the connection broke in a warning just before it exits.
-bool X11ConnectionLost()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
-}
-
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg && X11ConnectionLost()) {
+    if (type != QtDebugMsg && type != QtInfoMsg && Native::DisplayConnectionLost()) {
         EndWith("metalliche: lost the connection to the display\n");
     }
     qtHandler(type, context, message);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display_messages.h"
-#include "platform/ui/application.h"
+#include "platform/ui/controls/application.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[])

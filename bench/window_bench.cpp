@@ -15,8 +15,8 @@
 #include "weston_session.h"
 #include "x_session.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/description_reader.h"
+#include "platform/ui/controls/application.h"
+#include "platform/ui/streaming/description_reader.h"
 #include "window/form1.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the window's description: a window, or the reader's EReadError.
 // Anything else that escapes, a crash or a hang is a finding.
-#include "platform/ui/application.h"
-#include "platform/ui/description_reader.h"
+#include "platform/ui/controls/application.h"
+#include "platform/ui/streaming/description_reader.h"
 #include "support/private_runtime_directory.h"
 #include "window/form1.h"
 

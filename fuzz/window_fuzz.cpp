@@ -4,8 +4,8 @@
 // its description (offscreen). Either n written back and the three results,
 // the inputs untouched; or one error report whose text is the reference's
 // message with its full stop, and every field as it was.
-#include "platform/ui/application.h"
-#include "platform/ui/notify_event.h"
+#include "platform/ui/controls/application.h"
+#include "platform/ui/controls/notify_event.h"
 #include "reference/reference_calculation.h"
 #include "support/private_runtime_directory.h"
 #include "typed_text.h"

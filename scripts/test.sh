@@ -8,7 +8,7 @@ set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 
 stage=""
-tested=""  # the build folder of the stage's ctest run, if it is one
+tested=""  # the build folder of the stage, whose tests it runs
 report_failure() {
     local status=$?
     echo "== FAILED: stage '$stage' (exit code $status)"
@@ -27,26 +27,15 @@ begin() {
     echo "== $stage"
 }
 
-run_tests() {
-    tested=build/$1
-    rm -f "$tested/Testing/Temporary/LastTestsFailed.log"
-    ctest --preset "$1" -j "$jobs"
-}
-
 begin "set-up"
 scripts/install-deps.sh test
 
-jobs=$(nproc)
-for preset in release asan; do
-    begin "$preset build"
-    cmake --preset "$preset"
-    cmake --build --preset "$preset" -j "$jobs"
-    begin "$preset tests"
-    run_tests "$preset"
+# Each build's workflow (CMakePresets.json): configure, build, run its tests,
+# as many at once as there are cores.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+for preset in release asan fuzz; do
+    begin "$preset: configure, build and test"
+    tested=build/$preset
+    rm -f "$tested/Testing/Temporary/LastTestsFailed.log"
+    cmake --workflow --preset "$preset"
 done
-
-begin "fuzz build"
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
-begin "fuzz runs"
-run_tests fuzz

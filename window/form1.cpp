@@ -2,7 +2,7 @@
 #include "window/form1.h"
 
 #include "calculation/calculation.h"
-#include "platform/ui/application.h"
+#include "platform/ui/controls/application.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/button.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/form.h"
-#include "platform/ui/label.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/form.h"
+#include "platform/ui/controls/label.h"
 
 // The calculator's window. Its controls, their places and looks are in
 // TForm1.layout; here are only the fields they are bound to and the handlers.
 class TForm1 : public TForm {
     Q_OBJECT
+    // The published fields, bound by name to the controls of the description.
+    Q_CLASSINFO("Published", "declared")
     Q_PROPERTY(TEdit* Edit1 MEMBER Edit1)
     Q_PROPERTY(TEdit* Edit2 MEMBER Edit2)
     Q_PROPERTY(TEdit* Edit3 MEMBER Edit3)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program has no command line: ctest also runs the window's look with Qt's
-// own options after the test's arguments (CommandLine.QtOptionsIgnored), and
-// they must change nothing.
-#include "platform/ui/application.h"
+// The program has no command line. Run by ctest only with Qt's own options
+// after the test's arguments (CommandLine.QtOptionsIgnored, with the window's
+// look), which must change nothing.
+#include "platform/ui/controls/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_support.h"
 
-#include "platform/ui/description_reader.h"
+#include "platform/ui/streaming/description_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Start-up, the ways out, and the last-resort report of a failed start.
 #include "gui_support.h"
 
-#include "platform/ui/application.h"
+#include "platform/ui/controls/application.h"
 
 #include <gtest/gtest.h>
 

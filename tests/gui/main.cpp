@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One application object for the whole run, as in the program, on the
 // offscreen platform with a screen of 1024 × 768: these tests need no display.
-#include "platform/ui/application.h"
+#include "platform/ui/controls/application.h"
 #include "support/private_runtime_directory.h"
 
 #include <gtest/gtest.h>

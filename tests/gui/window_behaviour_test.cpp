@@ -2,7 +2,7 @@
 // The window driven as a person drives it: typing, clicking, keys, focus, errors.
 #include "gui_support.h"
 
-#include "platform/ui/application.h"
+#include "platform/ui/controls/application.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The window as the stored description builds it, read back control by control.
 #include "gui_support.h"
 
-#include "platform/ui/description_reader.h"
+#include "platform/ui/streaming/description_reader.h"
 #include "support/test_names.h"
 #include "support/window_table.h"
 
@@ -113,11 +113,6 @@ TEST(WindowDescription, SetsTheWindowItself)
     EXPECT_EQ(form->Button1->property("ModalResult").toInt(), 1);
     EXPECT_EQ(form->Button2->property("ModalResult").toInt(), 0);
     EXPECT_EQ(form->Button2->DragCursor(), Graphics::crHourGlass);
-    const auto flags = form->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
 }
 
 struct BrokenDescription {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/edit.h"
+#include "platform/ui/controls/edit.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>

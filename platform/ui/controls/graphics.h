@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QCursor>
 #include <QFlags>
-#include <QBitmap>
 #include <QImage>
 #include <QObject>
 #include <QPalette>
@@ -31,12 +30,12 @@ Q_FLAG_NS(TFontStyles)
 [[nodiscard]] QColor ToQColor(TColor color);
 [[nodiscard]] QCursor ToQCursor(TCursor cursor);
 
-// Images of the program's resources, in the C-source formats that Qt reads
-// itself. Read here from the resource's text and handed to Qt's own XPM and
-// bitmap constructors: through QImageReader Qt would first look through its
-// image plugins, reading each one's metadata, at every start.
+// An image of the program's resources in XPM, the C-source format that Qt
+// reads itself. Read here from the resource's text and handed to Qt's own XPM
+// constructor (the cursor's XBM likewise to its bitmap one): through
+// QImageReader Qt would first look through its image plugins, reading each
+// one's metadata, at every start.
 [[nodiscard]] QImage XpmResource(const QString& path);
-[[nodiscard]] QBitmap XbmResource(const QString& path);
 
 }  // namespace Graphics
 

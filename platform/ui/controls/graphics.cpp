@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/graphics.h"
+#include "platform/ui/controls/graphics.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -74,9 +74,16 @@ QImage XpmResource(const QString& path)
     return rows.empty() ? QImage() : QImage(pointers.data());
 }
 
-// An XBM bitmap is its width and height, then its bytes in hexadecimal,
-// least significant bit first.
-QBitmap XbmResource(const QString& path)
+namespace {
+
+// An XBM bitmap is its width and height, its hot spot, then its bytes in
+// hexadecimal, least significant bit first.
+struct Xbm {
+    QBitmap bitmap;
+    QPoint hotSpot;
+};
+
+Xbm XbmResource(const QString& path)
 {
     const QByteArray text = ResourceText(path);
     const int width = NumberAfter(text, "_width");
@@ -88,19 +95,18 @@ QBitmap XbmResource(const QString& path)
     if (width <= 0 || height <= 0 || bits.size() != (width + 7) / 8 * height) {
         return {};
     }
-    return QBitmap::fromData(QSize(width, height), reinterpret_cast<const uchar*>(bits.constData()),
-                             QImage::Format_MonoLSB);
+    return {QBitmap::fromData(QSize(width, height), reinterpret_cast<const uchar*>(bits.constData()),
+                              QImage::Format_MonoLSB),
+            QPoint(NumberAfter(text, "_x_hot"), NumberAfter(text, "_y_hot"))};
 }
 
-namespace {
-
-// A double vertical bar with arrowheads left and right, black on a white rim.
+// A double vertical bar with arrowheads left and right, black on a white rim,
+// its hot spot between the bars on the arrows' line.
 QCursor HorizontalSplitCursor()
 {
-    constexpr int hotX = 16;  // between the bars, on the arrows' line
-    constexpr int hotY = 14;
-    return QCursor(XbmResource(QStringLiteral(":/cursors/hsplit.xbm")),
-                   XbmResource(QStringLiteral(":/cursors/hsplit_mask.xbm")), hotX, hotY);
+    const Xbm cursor = XbmResource(QStringLiteral(":/cursors/hsplit.xbm"));
+    return QCursor(cursor.bitmap, XbmResource(QStringLiteral(":/cursors/hsplit_mask.xbm")).bitmap, cursor.hotSpot.x(),
+                   cursor.hotSpot.y());
 }
 
 }  // namespace

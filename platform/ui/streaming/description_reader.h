@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/description_parser.h"
+#include "platform/ui/streaming/description_parser.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/description_reader.h"
+#include "platform/ui/streaming/description_reader.h"
 
-#include "platform/ui/class_registry.h"
-#include "platform/ui/form.h"
-#include "platform/ui/notify_event.h"
+#include "platform/ui/streaming/class_registry.h"
+#include "platform/ui/controls/form.h"
+#include "platform/ui/controls/notify_event.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -38,8 +38,20 @@ QString ClassOf(const QObject& object)
     return QString::fromLatin1(object.metaObject()->className());
 }
 
-// Only what our own classes declare can be set, not the properties Qt's
-// widgets bring along; by convention our class names begin with T.
+// Only what a class marks as published can be set, not the properties that
+// Qt's widgets bring along: Q_CLASSINFO("Published", "declared") publishes
+// every property the class itself declares.
+bool PublishesItsProperties(const QMetaObject& meta)
+{
+    for (int i = meta.classInfoOffset(); i < meta.classInfoCount(); ++i) {
+        const QMetaClassInfo info = meta.classInfo(i);
+        if (qstrcmp(info.name(), "Published") == 0 && qstrcmp(info.value(), "declared") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QMetaProperty PublishedProperty(const QObject& object, const QString& name)
 {
     const QMetaObject* meta = object.metaObject();
@@ -48,7 +60,7 @@ QMetaProperty PublishedProperty(const QObject& object, const QString& name)
         return {};
     }
     QMetaProperty property = meta->property(index);
-    return property.enclosingMetaObject()->className()[0] == 'T' ? property : QMetaProperty();
+    return PublishesItsProperties(*property.enclosingMetaObject()) ? property : QMetaProperty();
 }
 
 QVariant EnumValue(const QMetaProperty& property, const DescriptionProperty& stored)

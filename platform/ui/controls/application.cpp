@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/application.h"
+#include "platform/ui/controls/application.h"
 
 #include "platform/runtime/exceptions.h"
 
-#include "platform/ui/error_box.h"
-#include "platform/ui/graphics.h"
-#include "platform/ui/notify_event.h"
+#include "platform/ui/controls/error_box.h"
+#include "platform/ui/controls/graphics.h"
+#include "platform/ui/controls/notify_event.h"
 
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -69,10 +68,8 @@ TApplication::TApplication(int& argc, char** argv)
         installTranslator(&qtTranslator_);
     }
     TNotifyEvent::SetErrorHandler([this](const std::exception& error) { HandleException(error); });
-    installNativeEventFilter(&destroyedWatch_);
     title_ = TitleFromExecutable(applicationFilePath());
-    // The descriptions name a font that Linux lacks; this free one has its metrics.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    Native::SubstituteMissingFonts();
     setWindowIcon(QIcon(QPixmap::fromImage(Graphics::XpmResource(QStringLiteral(":/MAINICON")))));
     // Closing the main form ends the program through Terminate, like every other way out.
     setQuitOnLastWindowClosed(false);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 
-#include "platform/ui/form.h"
+#include "platform/ui/controls/form.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/description_reader.h"
-#include "platform/ui/destroyed_window_watch.h"
-#include "platform/ui/form.h"
+#include "platform/ui/controls/form.h"
+#include "platform/ui/native/native.h"
+#include "platform/ui/streaming/description_reader.h"
 
 #include <QApplication>
 #include <QString>
@@ -67,7 +67,7 @@ private:
 
     QString title_;
     QTranslator qtTranslator_;
-    DestroyedWindowWatch destroyedWatch_;
+    Native::DestroyedWindowWatch destroyedWatch_;
     bool terminating_ = false;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/font.h"
-#include "platform/ui/graphics.h"
+#include "platform/ui/controls/font.h"
+#include "platform/ui/controls/graphics.h"
 
 #include <QMargins>
 #include <QRect>
@@ -27,6 +27,8 @@ protected:
 // first shown, and the window manager owns its geometry from then on.
 class TForm : public QWidget {
     Q_OBJECT
+    // A stored description may set every property declared here (the reader's rule).
+    Q_CLASSINFO("Published", "declared")
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)

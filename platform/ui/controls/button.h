@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/control.h"
-#include "platform/ui/notify_event.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/controls/notify_event.h"
 
 #include <QPushButton>
 #include <QString>
@@ -11,6 +11,8 @@
 // the default-button look for as long as it has it; Escape presses nothing.
 class TButton : public TControl<QPushButton> {
     Q_OBJECT
+    // A stored description may set every property declared here (the reader's rule).
+    Q_CLASSINFO("Published", "declared")
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)

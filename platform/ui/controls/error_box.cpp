@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/error_box.h"
+#include "platform/ui/controls/error_box.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

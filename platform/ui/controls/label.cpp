@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/label.h"
+#include "platform/ui/controls/label.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/form.h"
+#include "platform/ui/controls/form.h"
 
-#include "platform/ui/native_frame.h"
+#include "platform/ui/native/native.h"
 
 #include <QCloseEvent>
 #include <QScrollArea>
@@ -11,6 +11,22 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace {
+
+// The window system's own figure where it states one, else Qt's, scaled.
+QMargins FrameInDevicePixels(const QWindow& window)
+{
+    if (const std::optional<QMargins> extents = Native::FrameExtents(window)) {
+        return *extents;
+    }
+    const qreal ratio = window.devicePixelRatio();
+    const QMargins logical = window.frameMargins();
+    const auto scaled = [ratio](int side) { return static_cast<int>(std::lround(side * ratio)); };
+    return {scaled(logical.left()), scaled(logical.top()), scaled(logical.right()), scaled(logical.bottom())};
+}
+
+}  // namespace
 
 TForm::TForm()
     : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] { ApplyFont(); })
@@ -75,8 +91,8 @@ void TForm::ApplyBounds()
     move(bounds_.topLeft());
     // In device pixels, so that every scale factor gives the stored frame
     // times the factor, rounded once.
-    const QMargins frame = handle ? NativeFrameMargins(*handle) : QMargins();
     const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
+    const QMargins frame = handle ? FrameInDevicePixels(*handle) : QMargins();
     const auto client = [ratio](int outer, int frameSides) {
         return static_cast<int>(std::lround((outer * ratio - frameSides) / ratio));
     };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/control.h"
+#include "platform/ui/controls/control.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,6 +13,8 @@
 // (FocusControl) is announced to screen readers by the caption, less a final '='.
 class TLabel : public TControl<QWidget> {
     Q_OBJECT
+    // A stored description may set every property declared here (the reader's rule).
+    Q_CLASSINFO("Published", "declared")
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)

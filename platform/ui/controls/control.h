@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/font.h"
-#include "platform/ui/form.h"
-#include "platform/ui/graphics.h"
+#include "platform/ui/controls/font.h"
+#include "platform/ui/controls/form.h"
+#include "platform/ui/controls/graphics.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/font.h"
+#include "platform/ui/controls/font.h"
 
 #include <algorithm>
 #include <cstdlib>

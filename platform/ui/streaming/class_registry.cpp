@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/class_registry.h"
+#include "platform/ui/streaming/class_registry.h"
 
-#include "platform/ui/button.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/label.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/label.h"
 
 #include <QHash>
 

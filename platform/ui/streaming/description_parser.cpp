@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/description_parser.h"
+#include "platform/ui/streaming/description_parser.h"
 
 #include <charconv>
 #include <system_error>

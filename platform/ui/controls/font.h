@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/graphics.h"
+#include "platform/ui/controls/graphics.h"
 
 #include <QFont>
 #include <QObject>
@@ -13,6 +13,8 @@
 // character height without internal leading, as descriptions store it.
 class TFont : public QObject {
     Q_OBJECT
+    // A stored description may set every property declared here (the reader's rule).
+    Q_CLASSINFO("Published", "declared")
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)

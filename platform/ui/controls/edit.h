@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ui/control.h"
+#include "platform/ui/controls/control.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -12,6 +12,8 @@
 // fields do, so that a copied spreadsheet cell ("7\n") reads as 7.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
+    // A stored description may set every property declared here (the reader's rule).
+    Q_CLASSINFO("Published", "declared")
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMargins>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class QWindow;
+
+// What the platform knows and Qt does not tell. The window system's part has
+// one implementation for X11 (native_xcb.cpp) and a portable one for every
+// other platform (native_portable.cpp), chosen when the project is configured.
+namespace Native {
+
+// The faces that stored descriptions name and this platform lacks, replaced
+// by free faces with their metrics (fonts.cpp). Before any text is laid out.
+void SubstituteMissingFonts();
+
+// The window manager's frame around `window` in device pixels, as X11's
+// _NET_FRAME_EXTENTS states it; Qt gives it only in logical pixels, rounded.
+// None where the window system does not state it.
+[[nodiscard]] std::optional<QMargins> FrameExtents(const QWindow& window);
+
+// Calls `onDestroyed` when another client destroys the window of the widget
+// that `watched` names (a session manager, `xdotool windowclose`): Qt itself
+// only notices that the window is gone and keeps running without it. For as
+// long as the object lives, after the application object exists.
+class DestroyedWindowWatch {
+public:
+    DestroyedWindowWatch(std::function<const QWidget*()> watched, std::function<void()> onDestroyed);
+    ~DestroyedWindowWatch();
+    DestroyedWindowWatch(const DestroyedWindowWatch&) = delete;
+    DestroyedWindowWatch& operator=(const DestroyedWindowWatch&) = delete;
+
+    class Filter;
+
+private:
+    std::unique_ptr<Filter> filter_;
+};
+
+// Whether the connection to the display has broken: Qt warns just before it
+// ends the process then.
+[[nodiscard]] bool DisplayConnectionLost();
+
+}  // namespace Native

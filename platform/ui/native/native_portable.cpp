@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where no window system of ours is known: Qt's own answers stand.
+#include "platform/ui/native/native.h"
+
+namespace Native {
+
+std::optional<QMargins> FrameExtents(const QWindow&)
+{
+    return std::nullopt;
+}
+
+class DestroyedWindowWatch::Filter {};
+
+DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()>, std::function<void()>) {}
+
+DestroyedWindowWatch::~DestroyedWindowWatch() = default;
+
+bool DisplayConnectionLost()
+{
+    return false;
+}
+
+}  // namespace Native

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The layers, as the #include lines of each folder show them: a folder includes
+# only from itself and the folders below it, and the core includes no Qt.
+#   include_layers_test.sh SOURCE_DIR
+set -uo pipefail
+cd "$1"
+source tests/support/checks.sh
+
+# folder: the folders its files may include from
+declare -A allowed=(
+    [sequence]="sequence"
+    [platform/runtime]="platform/runtime"
+    [calculation]="calculation sequence platform/runtime"
+    [platform/ui/native]="platform/ui/native"
+    [platform/ui/controls]="platform/ui platform/runtime"
+    [platform/ui/streaming]="platform/ui platform/runtime"
+    [window]="window platform/ui calculation sequence platform/runtime"
+    [app]="app window platform/ui calculation sequence platform/runtime"
+)
+core="sequence platform/runtime calculation"
+
+for folder in "${!allowed[@]}"; do
+    while IFS=: read -r file included; do
+        ok=no
+        for root in ${allowed[$folder]}; do
+            [[ $included == "$root"/* ]] && ok=yes
+        done
+        check_equal "$file includes $included" yes "$ok"
+    done < <(grep -rHo '^#include "[^"]*"' "$folder" --include='*.h' --include='*.cpp' | sed 's/#include "\(.*\)"/\1/')
+done
+for folder in $core; do
+    qt=$(grep -rl '^#include <Q' "$folder" --include='*.h' --include='*.cpp' || true)
+    check_equal "no Qt in $folder" "" "$qt"
+done
+
+report_checks
