@@ -39,6 +39,24 @@ main_window_id() {
     xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1
 }
 
+# Waits up to 5 s for the program started as $app to end by itself; sets
+# exit_code. Not in a subshell: only the shell that started the program can
+# wait for it.
+wait_for_program() {
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$app" 2>/dev/null; then
+        kill "$app"
+        wait "$app"
+        exit_code="still running"
+    else
+        wait "$app"
+        exit_code=$?
+    fi
+}
+
 # Outer frame of a window as "x,y wxh", window manager's frame included.
 frame_geometry() {
     local id=$1 extents left right top bottom x y w h

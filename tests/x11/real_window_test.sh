@@ -20,23 +20,6 @@ start_program() {
     xdotool windowactivate --sync "$window"
 }
 
-# Waits up to 5 s for the program to end by itself; sets exit_code. Not in a
-# subshell: only the shell that started the program can wait for it.
-wait_for_program() {
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$app" 2>/dev/null; then
-        kill "$app"
-        wait "$app"
-        exit_code="still running"
-    else
-        wait "$app"
-        exit_code=$?
-    fi
-}
-
 click_on() {  # the centre of a control of the window description
     local x y
     read -r x y < <(control_centre "$1")

@@ -33,16 +33,7 @@ check_command "outer frame $frame within a device pixel of $expected" within_a_p
 
 read -r x y < <(control_centre Button2 "$factor")
 xdotool mousemove --window "$window" "$x" "$y" click 1
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$app" 2>/dev/null; then
-    kill "$app"
-    check_equal "the scaled Esci ends the program" "ended" "still running"
-else
-    wait "$app"
-    check_equal "exit code after the scaled Esci" "0" "$?"
-fi
+wait_for_program
+check_equal "exit code after the scaled Esci" "0" "$exit_code"
 
 report_checks
