@@ -25,7 +25,7 @@ if [ "${1:-test}" = test ]; then
         libgtest-dev libbenchmark-dev libxcb-damage0-dev clang libclang-rt-14-dev llvm-14
         # a headless Wayland compositor, and a real X server, window manager and
         # input, for the tests of the real program
-        weston xvfb openbox xdotool xclip wmctrl x11-utils
+        weston xvfb openbox xdotool xclip wmctrl x11-utils x11-xserver-utils
         # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and
         # AppStream validators, lintian, hardening-check, man
         dpkg-dev file desktop-file-utils appstream lintian devscripts man-db

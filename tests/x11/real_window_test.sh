@@ -82,6 +82,11 @@ xdotool type --delay 20 "abc"
 click_on Button1
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+centre() { awk -F'[ ,x]' '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
+read -r box_x box_y < <(centre "$(frame_geometry "$box")")
+read -r window_x window_y < <(centre "$(frame_geometry "$window")")
+check_command "error box centred on the window ($box_x,$box_y against $window_x,$window_y)" \
+    test $((box_x - window_x)) -ge -2 -a $((box_x - window_x)) -le 2 -a $((box_y - window_y)) -ge -30 -a $((box_y - window_y)) -le 30
 xdotool windowactivate --sync "$box" key Return
 sleep 0.3
 check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
@@ -91,6 +96,24 @@ check_equal "field unchanged" "abc" "$(copy_focused_field)"
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for_program
 check_equal "exit code after Alt+F4" "0" "$exit_code"
+
+# 2b. Another client takes the error box away: it counts as answered, and the
+# window goes on.
+for taken in windowclose windowunmap; do
+    start_program
+    click_on Edit1
+    xdotool type --delay 20 "abc"
+    click_on Button1
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
+    xdotool "$taken" "$box"
+    sleep 0.3
+    click_on Edit1
+    xdotool key ctrl+a
+    check_equal "field unchanged after $taken of the box" "abc" "$(copy_focused_field)"
+    click_on Button2  # <-- Esci
+    wait_for_program
+    check_equal "exit code after $taken of the box and Esci" "0" "$exit_code"
+done
 
 # 3. The exit button.
 start_program

@@ -58,7 +58,7 @@ QString WithFullStop(QString message)
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(ProgramNameOnly(argc), argv),
-      destroyedWatch_([this] { return mainForm_; }, [this] { Terminate(); })
+      destroyedWatch_([this] { return mainForm_; }, Native::Gone::Destroyed, [this] { Terminate(); })
 {
     Application = this;
     // Qt's own texts (the fields' context menu, the box's button) in the
@@ -119,7 +119,8 @@ void TApplication::HandleException(const std::exception& error)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    ShowErrorBox(title_, ErrorReportText(error), activeWindow());
+    // The main form's box, centred on it, even when another window is active or none is.
+    ShowErrorBox(title_, ErrorReportText(error), mainForm_ ? static_cast<QWidget*>(mainForm_) : activeWindow());
 }
 
 QString ErrorReportText(const std::exception& error)

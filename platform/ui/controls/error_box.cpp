@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/error_box.h"
 
+#include "platform/ui/native/native.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -90,5 +92,8 @@ void ShowErrorBox(const QString& caption, const QString& message, QWidget* paren
         delete grid->replaceWidget(label, LongText(message, label->font(), room));
         label->hide();
     }
+    // A box that another client takes away counts as answered.
+    const Native::DestroyedWindowWatch gone([&box] { return &box; }, Native::Gone::DestroyedOrUnmapped,
+                                            [&box] { box.done(QMessageBox::Ok); });
     box.exec();
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/native/native.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QResizeEvent>
 #include <QWindow>
@@ -24,6 +26,24 @@ QMargins FrameInDevicePixels(const QWindow& window)
     const QMargins logical = window.frameMargins();
     const auto scaled = [ratio](int side) { return static_cast<int>(std::lround(side * ratio)); };
     return {scaled(logical.left()), scaled(logical.top()), scaled(logical.right()), scaled(logical.bottom())};
+}
+
+// The stored frame is in the original platform's screen coordinates, whose
+// origin is the primary screen's top-left corner. It opens within that
+// screen's available area, moved in, and made smaller only where it cannot fit
+// (the window then scrolls).
+QRect PlacedFrame(const QRect& stored)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) {
+        return stored;
+    }
+    const QRect available = primary->availableGeometry();
+    QRect frame = stored.translated(primary->geometry().topLeft());
+    frame.setSize(frame.size().boundedTo(available.size()));
+    frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    return frame;
 }
 
 }  // namespace
@@ -88,15 +108,16 @@ void TForm::ApplyBounds()
 {
     const QWindow* handle = windowHandle();
     fittedMargins_ = handle ? handle->frameMargins() : QMargins();
-    move(bounds_.topLeft());
+    const QRect frame = PlacedFrame(bounds_);
+    move(frame.topLeft());
     // In device pixels, so that every scale factor gives the stored frame
     // times the factor, rounded once.
     const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
-    const QMargins frame = handle ? FrameInDevicePixels(*handle) : QMargins();
+    const QMargins margins = handle ? FrameInDevicePixels(*handle) : QMargins();
     const auto client = [ratio](int outer, int frameSides) {
         return static_cast<int>(std::lround((outer * ratio - frameSides) / ratio));
     };
-    resize(client(bounds_.width(), frame.left() + frame.right()), client(bounds_.height(), frame.top() + frame.bottom()));
+    resize(client(frame.width(), margins.left() + margins.right()), client(frame.height(), margins.top() + margins.bottom()));
 }
 
 void TForm::Loaded()

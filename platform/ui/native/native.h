@@ -24,13 +24,18 @@ void SubstituteMissingFonts();
 // None where the window system does not state it.
 [[nodiscard]] std::optional<QMargins> FrameExtents(const QWindow& window);
 
-// Calls `onDestroyed` when another client destroys the window of the widget
-// that `watched` names (a session manager, `xdotool windowclose`): Qt itself
-// only notices that the window is gone and keeps running without it. For as
-// long as the object lives, after the application object exists.
+// What takes a window away from outside: another client destroying it (a
+// session manager, `xdotool windowclose`), or also unmapping it while it is
+// shown (`xdotool windowunmap`).
+enum class Gone { Destroyed, DestroyedOrUnmapped };
+
+// Calls `onGone` when another client takes away the window of the widget that
+// `watched` names: Qt itself only notices that the window is gone and keeps
+// running without it. For as long as the object lives, after the application
+// object exists.
 class DestroyedWindowWatch {
 public:
-    DestroyedWindowWatch(std::function<const QWidget*()> watched, std::function<void()> onDestroyed);
+    DestroyedWindowWatch(std::function<const QWidget*()> watched, Gone gone, std::function<void()> onGone);
     ~DestroyedWindowWatch();
     DestroyedWindowWatch(const DestroyedWindowWatch&) = delete;
     DestroyedWindowWatch& operator=(const DestroyedWindowWatch&) = delete;

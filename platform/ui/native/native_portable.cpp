@@ -11,7 +11,7 @@ std::optional<QMargins> FrameExtents(const QWindow&)
 
 class DestroyedWindowWatch::Filter {};
 
-DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()>, std::function<void()>) {}
+DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()>, Gone, std::function<void()>) {}
 
 DestroyedWindowWatch::~DestroyedWindowWatch() = default;
 

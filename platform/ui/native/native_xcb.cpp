@@ -54,8 +54,8 @@ std::optional<QMargins> FrameExtents(const QWindow& window)
 
 class DestroyedWindowWatch::Filter : public QAbstractNativeEventFilter {
 public:
-    Filter(std::function<const QWidget*()> watched, std::function<void()> onDestroyed)
-        : watched_(std::move(watched)), onDestroyed_(std::move(onDestroyed))
+    Filter(std::function<const QWidget*()> watched, Gone gone, std::function<void()> onGone)
+        : watched_(std::move(watched)), gone_(gone), onGone_(std::move(onGone))
     {
     }
 
@@ -65,25 +65,33 @@ public:
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) {
-            return false;
+        const int type = event->response_type & ~0x80;
+        xcb_window_t window = XCB_NONE;
+        if (type == XCB_DESTROY_NOTIFY) {
+            window = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+        } else if (type == XCB_UNMAP_NOTIFY && gone_ == Gone::DestroyedOrUnmapped) {
+            window = static_cast<const xcb_unmap_notify_event_t*>(message)->window;
         }
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        // Compared with the window's current id: Qt may have replaced an old one.
+        // Compared with the window's current id: Qt may have replaced an old
+        // one. A widget that Qt hid itself is no longer visible when its window's
+        // unmapping is reported.
         const QWidget* widget = watched_();
-        if (widget && widget->internalWinId() == destroyed->window) {
-            onDestroyed_();
+        if (window != XCB_NONE && widget && widget->internalWinId() == window &&
+            (type == XCB_DESTROY_NOTIFY || widget->isVisible())) {
+            onGone_();
         }
         return false;
     }
 
 private:
     std::function<const QWidget*()> watched_;
-    std::function<void()> onDestroyed_;
+    Gone gone_;
+    std::function<void()> onGone_;
 };
 
-DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()> watched, std::function<void()> onDestroyed)
-    : filter_(std::make_unique<Filter>(std::move(watched), std::move(onDestroyed)))
+DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()> watched, Gone gone,
+                                           std::function<void()> onGone)
+    : filter_(std::make_unique<Filter>(std::move(watched), gone, std::move(onGone)))
 {
     QCoreApplication::instance()->installNativeEventFilter(filter_.get());
 }
