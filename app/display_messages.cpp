@@ -19,18 +19,35 @@ QtMessageHandler qtHandler = nullptr;
     std::_Exit(1);
 }
 
+// Qt's platform plugins say before the fatal message whether they found no
+// display to connect to (X11's and Wayland's in their own words); any other
+// failure is the platform's own (one that does not exist, for one).
+bool NoDisplayWasFound()
+{
+    for (const QString& message : heldMessages) {
+        if (message.contains(QLatin1String("could not connect to display")) ||
+            message.contains(QLatin1String("Failed to create wl_display"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        EndWith("metalliche: no display to show the window on\n");
+        EndWith(NoDisplayWasFound() ? "metalliche: no display to show the window on\n"
+                                    : "metalliche: the window system's platform could not start\n");
     }
     heldMessages << qFormatLogMessage(type, context, message);
 }
 
-// Qt says that the connection broke in a warning just before it exits.
+// Qt says that the connection broke in a warning just before it exits: on X11
+// the connection tells, on Wayland only the warning does.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg && Native::DisplayConnectionLost()) {
+    const bool waylandLost = message.startsWith(QLatin1String("The Wayland connection broke"));
+    if (type != QtDebugMsg && type != QtInfoMsg && (waylandLost || Native::DisplayConnectionLost())) {
         EndWith("metalliche: lost the connection to the display\n");
     }
     qtHandler(type, context, message);

@@ -27,4 +27,20 @@ check_equal "runs on Wayland until stopped" 124 $?
 check_equal "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
 check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"
 
+# The compositor goes away once the window is shown: one line of our own after
+# the protocol trace, exit code 1, as on X11.
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
+    "$program" >"$runtime/lost.log" 2>&1 &
+app=$!
+for _ in $(seq 200); do
+    grep -q 'wl_surface@[0-9]*\.commit()' "$runtime/lost.log" && break
+    sleep 0.05
+done
+kill -9 "$weston"
+{ wait "$weston"; } 2>/dev/null
+timeout 5 tail --pid="$app" -f /dev/null
+wait "$app"
+check_equal "exit code after the compositor went away" 1 $?
+check_equal "what it says then" "metalliche: lost the connection to the display" "$(grep -v '^\[' "$runtime/lost.log")"
+
 report_checks

@@ -9,7 +9,7 @@ factor=$2
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
-start_x_session 1280x1024 || exit 1
+start_x_session 2048x1536 || exit 1  # 1024 x 768 logical pixels at 2
 trap stop_x_session EXIT
 
 QT_SCALE_FACTOR=$factor "$program" 2>/dev/null &
