@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// first_frame x11|wayland PROGRAM [ARGUMENT...]
+// first_frame x11|x11-first|wayland PROGRAM [ARGUMENT...]
 //
 // Starts PROGRAM and watches from outside, as the display server sees it, for
 // its first frame:
@@ -12,6 +12,10 @@
 // that frame, the program's peak resident memory, and the shared objects it had
 // mapped then; then ends the program. Exit code 1 when no frame came within
 // 20 s, 2 when the display cannot be watched.
+//
+// x11-first prints what the very first damage showed instead: "content" or
+// "empty", its size, and the window's size a moment after the frame with
+// content ("content 473x355 473x355" when the first frame is the final one).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -114,6 +118,19 @@ bool ShowsContent(xcb_connection_t* connection, xcb_drawable_t window, const xcb
     return false;
 }
 
+// The first damage to the window: whether it showed content, and its size.
+struct FirstDamage {
+    bool seen = false;
+    bool content = false;
+    xcb_window_t window = XCB_NONE;
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    std::uint16_t finalWidth = 0;
+    std::uint16_t finalHeight = 0;
+};
+FirstDamage firstDamage;
+bool reportFirstDamage = false;  // x11-first
+
 // The time to the first frame with content on X11, and the process, still running.
 std::optional<Clock::duration> OnX11(char* const* argv, pid_t& program)
 {
@@ -149,8 +166,12 @@ std::optional<Clock::duration> OnX11(char* const* argv, pid_t& program)
                 }
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && !seen) {
                 const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-                if (ShowsContent(connection, notify->drawable, notify->geometry)) {
+                const bool content = ShowsContent(connection, notify->drawable, notify->geometry);
+                if (content) {
                     seen = Clock::now() - start;
+                }
+                if (!firstDamage.seen) {
+                    firstDamage = {true, content, notify->drawable, notify->geometry.width, notify->geometry.height};
                 }
                 xcb_damage_subtract(connection, notify->damage, XCB_NONE, XCB_NONE);
                 xcb_flush(connection);
@@ -159,6 +180,15 @@ std::optional<Clock::duration> OnX11(char* const* argv, pid_t& program)
         }
         if (!seen) {
             poll(&wait, 1, 20);
+        }
+    }
+    if (seen && reportFirstDamage) {
+        usleep(300000);  // settled by then
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, firstDamage.window), nullptr), &std::free);
+        if (geometry) {
+            firstDamage.finalWidth = geometry->width;
+            firstDamage.finalHeight = geometry->height;
         }
     }
     xcb_disconnect(connection);
@@ -248,10 +278,12 @@ std::optional<Clock::duration> OnWayland(char* const* argv, pid_t& program)
 
 int main(int argc, char* argv[])
 {
-    const bool x11 = argc > 2 && std::strcmp(argv[1], "x11") == 0;
+    const bool first = argc > 2 && std::strcmp(argv[1], "x11-first") == 0;
+    const bool x11 = first || (argc > 2 && std::strcmp(argv[1], "x11") == 0);
+    reportFirstDamage = first;
     const bool wayland = argc > 2 && std::strcmp(argv[1], "wayland") == 0;
     if (!x11 && !wayland) {
-        std::fputs("usage: first_frame x11|wayland PROGRAM [ARGUMENT...]\n", stderr);
+        std::fputs("usage: first_frame x11|x11-first|wayland PROGRAM [ARGUMENT...]\n", stderr);
         return 2;
     }
     pid_t program = 0;
@@ -265,6 +297,11 @@ int main(int argc, char* argv[])
     if (!seen) {
         std::fputs("first_frame: no frame within 20 s\n", stderr);
         return 1;
+    }
+    if (reportFirstDamage) {
+        std::printf("%s %ux%u %ux%u\n", firstDamage.content ? "content" : "empty", firstDamage.width,
+                    firstDamage.height, firstDamage.finalWidth, firstDamage.finalHeight);
+        return 0;
     }
     std::printf("%.2f %ld %zu\n", std::chrono::duration<double, std::milli>(*seen).count(), peak, objects);
     return 0;

@@ -110,14 +110,38 @@ void TForm::ApplyBounds()
     fittedMargins_ = handle ? handle->frameMargins() : QMargins();
     const QRect frame = PlacedFrame(bounds_);
     move(frame.topLeft());
-    // In device pixels, so that every scale factor gives the stored frame
-    // times the factor, rounded once.
+    resize(ClientArea(frame).size());
+}
+
+// The client area inside `frame`, in device pixels, so that every scale factor
+// gives the stored frame times the factor, rounded once.
+QRect TForm::ClientArea(const QRect& frame) const
+{
+    const QWindow* handle = windowHandle();
     const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
     const QMargins margins = handle ? FrameInDevicePixels(*handle) : QMargins();
-    const auto client = [ratio](int outer, int frameSides) {
+    const auto inner = [ratio](int outer, int frameSides) {
         return static_cast<int>(std::lround((outer * ratio - frameSides) / ratio));
     };
-    resize(client(frame.width(), margins.left() + margins.right()), client(frame.height(), margins.top() + margins.bottom()));
+    const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
+    return {frame.left() + logical(margins.left()), frame.top() + logical(margins.top()),
+            inner(frame.width(), margins.left() + margins.right()), inner(frame.height(), margins.top() + margins.bottom())};
+}
+
+// Mapped at its final size where the window manager tells its frame before
+// the window is mapped: no frame of another size is ever shown.
+void TForm::setVisible(bool visible)
+{
+    if (visible && !framed_ && !isVisible() && windowState() == Qt::WindowNoState) {
+        create();
+        if (Native::RequestFrameExtents(*windowHandle())) {
+            // The client area where the frame will leave it: Qt cannot place a
+            // frame it does not know yet.
+            setGeometry(ClientArea(PlacedFrame(bounds_)));
+            framed_ = true;  // fitted already: the window manager's frame changes nothing now
+        }
+    }
+    QWidget::setVisible(visible);
 }
 
 void TForm::Loaded()

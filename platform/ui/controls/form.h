@@ -73,6 +73,8 @@ public:
     // While the description is read.
     [[nodiscard]] bool Loading() const { return loading_; }
 
+    void setVisible(bool visible) override;
+
 signals:
     // The window accepted a close request (close box, Alt+F4, the window manager).
     void Closed();
@@ -84,6 +86,7 @@ protected:
 
 private:
     void ApplyBounds();
+    [[nodiscard]] QRect ClientArea(const QRect& frame) const;
     void ApplyFont();
 
     QScrollArea* scroller_;

@@ -24,6 +24,12 @@ void SubstituteMissingFonts();
 // None where the window system does not state it.
 [[nodiscard]] std::optional<QMargins> FrameExtents(const QWindow& window);
 
+// Asks the window manager for the frame it will give `window`, which is not yet
+// mapped (EWMH _NET_REQUEST_FRAME_EXTENTS), and waits briefly for its answer;
+// afterwards FrameExtents tells it. So the window can map at its final size.
+// False where the window system or the window manager does not offer it.
+bool RequestFrameExtents(const QWindow& window);
+
 // What takes a window away from outside: another client destroying it (a
 // session manager, `xdotool windowclose`), or also unmapping it while it is
 // shown (`xdotool windowunmap`).

@@ -9,6 +9,11 @@ std::optional<QMargins> FrameExtents(const QWindow&)
     return std::nullopt;
 }
 
+bool RequestFrameExtents(const QWindow&)
+{
+    return false;
+}
+
 class DestroyedWindowWatch::Filter {};
 
 DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()>, Gone, std::function<void()>) {}

@@ -9,7 +9,12 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <utility>
 
 namespace Native {
@@ -25,6 +30,33 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const ReplyPointer<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection,
+                              xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Whether the window manager lists `atom` in _NET_SUPPORTED.
+bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom)
+{
+    const ReplyPointer<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"),
+                                                XCB_ATOM_ATOM, 0, 4096),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, atom) != atoms + count;
+}
+
 }  // namespace
 
 std::optional<QMargins> FrameExtents(const QWindow& window)
@@ -33,16 +65,13 @@ std::optional<QMargins> FrameExtents(const QWindow& window)
     if (!connection) {
         return std::nullopt;
     }
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const ReplyPointer<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr), &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE) {
+    const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (atom == XCB_ATOM_NONE) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
         return std::nullopt;
@@ -50,6 +79,39 @@ std::optional<QMargins> FrameExtents(const QWindow& window)
     const auto* extents = static_cast<const quint32*>(xcb_get_property_value(reply.get()));  // left, right, top, bottom
     return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
                     static_cast<int>(extents[3]));
+}
+
+bool RequestFrameExtents(const QWindow& window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !Supported(connection, root, request)) {
+        return false;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    // Asked again until it is set, by replies only, so that no event is taken
+    // from Qt. It comes at once from a window manager that offers it; a silent
+    // one costs this much of the start-up, no more.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    do {
+        if (FrameExtents(window)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
 }
 
 class DestroyedWindowWatch::Filter : public QAbstractNativeEventFilter {
