@@ -7,11 +7,14 @@
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -211,6 +214,73 @@ TEST(WindowLook, ScrollsWhenSmallerThanTheControlsNeed)
     const QRect seen(QPoint(0, 0), scroller->viewport()->size());
     const QRect button(form->Button2->mapTo(scroller->viewport(), QPoint(0, 0)), form->Button2->size());
     EXPECT_TRUE(seen.contains(button)) << button.x() << "," << button.y();
+}
+
+}  // namespace
+
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop theme's colours: light text on dark windows, fields and buttons.
+QPalette DarkTheme()
+{
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+// Under a dark theme the fields and buttons keep their light colours, so the
+// window, selection included, looks exactly as under a light theme, and the
+// stored text colours stay as legible as there.
+TEST(WindowLook, UnderADarkThemeFieldsAndButtonsKeepTheirLightColours)
+{
+    const auto lightForm = ShowNewForm();
+    lightForm->Edit5->SetText("15994428");
+    lightForm->Edit5->selectAll();
+    const QImage light = Grab(*lightForm);
+
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DarkTheme());
+    const auto darkForm = ShowNewForm();
+    darkForm->Edit5->SetText("15994428");
+    darkForm->Edit5->selectAll();
+    const QImage dark = Grab(*darkForm);
+    for (QWidget* control : std::initializer_list<QWidget*>{darkForm->Edit1, darkForm->Edit5, darkForm->Edit7,
+                                                            darkForm->Button1, darkForm->Button2}) {
+        const QPalette colours = control->palette();
+        const bool field = qobject_cast<QLineEdit*>(control) != nullptr;
+        const QColor text = colours.color(field ? QPalette::Text : QPalette::ButtonText);
+        const QColor background = colours.color(field ? QPalette::Base : QPalette::Button);
+        EXPECT_GE(Contrast(text, background), 3.99) << control->objectName().toStdString();  // red on white: 4.0
+        EXPECT_GE(Contrast(colours.color(QPalette::HighlightedText), colours.color(QPalette::Highlight)), 3.0)
+            << control->objectName().toStdString();
+    }
+    QApplication::setPalette(saved);
+
+    ASSERT_EQ(dark.size(), light.size());
+    int differing = 0;
+    for (int y = 0; y < dark.height(); ++y) {
+        for (int x = 0; x < dark.width(); ++x) {
+            differing += dark.pixel(x, y) != light.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -27,7 +27,15 @@ public:
         // from the system, not from the form: styles derive them from Window.
         if (backgroundRole != QPalette::Window) {
             QPalette palette = this->palette();
-            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+            const QPalette system = Graphics::ControlColours();
+            for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::ButtonText,
+                                                   QPalette::Base, QPalette::Text, QPalette::Highlight,
+                                                   QPalette::HighlightedText, QPalette::Light, QPalette::Midlight,
+                                                   QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                    palette.setColor(group, role, system.color(group, role));
+                }
+            }
             this->setPalette(palette);
         }
         if (const auto* form = qobject_cast<const TForm*>(parent ? parent->window() : nullptr)) {

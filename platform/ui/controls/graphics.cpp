@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/graphics.h"
 
+#include <QApplication>
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QFile>
 
 #include <cstdlib>
@@ -30,10 +30,44 @@ QColor ToQColor(TColor color)
     case clFuchsia: return {255, 0, 255};
     case clAqua: return {0, 255, 255};
     case clWhite: return {255, 255, 255};
-    case clWindow: return QGuiApplication::palette().color(QPalette::Base);
-    case clWindowText: return QGuiApplication::palette().color(QPalette::Text);
+    case clWindow: return ControlColours().color(QPalette::Base);
+    case clWindowText: return ControlColours().color(QPalette::Text);
     }
     return {};
+}
+
+namespace {
+
+// The light colours of Qt's own style, whatever the desktop's theme (Qt's
+// style follows the theme's palette where a platform theme gives one).
+QPalette ClassicLightColours()
+{
+    QPalette classic(QColor(0xef, 0xef, 0xef));
+    classic.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+    classic.setColor(QPalette::Mid, QColor(0xb8, 0xb8, 0xb8));
+    classic.setColor(QPalette::Dark, QColor(0x9f, 0x9f, 0x9f));
+    classic.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+    classic.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    classic.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    classic.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    classic.setColor(QPalette::Disabled, QPalette::Dark, QColor(0xbe, 0xbe, 0xbe));
+    classic.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        classic.setColor(QPalette::Disabled, text, QColor(0xbe, 0xbe, 0xbe));
+    }
+    return classic;
+}
+
+}  // namespace
+
+QPalette ControlColours()
+{
+    const QPalette system = QApplication::palette();
+    const auto lighter = [&system](QPalette::ColorRole text, QPalette::ColorRole background) {
+        return system.color(text).lightness() > system.color(background).lightness();
+    };
+    const bool dark = lighter(QPalette::Text, QPalette::Base) || lighter(QPalette::ButtonText, QPalette::Button);
+    return dark ? ClassicLightColours() : system;
 }
 
 namespace {

@@ -15,7 +15,7 @@ Q_NAMESPACE
 enum TColor {
     clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
     clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite,
-    // The system's colours, taken from the application palette.
+    // The system's colours, taken from ControlColours.
     clWindow, clWindowText
 };
 Q_ENUM_NS(TColor)
@@ -28,6 +28,12 @@ Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
 [[nodiscard]] QColor ToQColor(TColor color);
+
+// The system colours a field or a button starts from: the application's, but
+// under a dark theme the light ones of Qt's own style, as the original
+// platform's classic controls keep their light colours under a dark desktop,
+// so that the stored dark text colours stay legible.
+[[nodiscard]] QPalette ControlColours();
 [[nodiscard]] QCursor ToQCursor(TCursor cursor);
 
 // An image of the program's resources in XPM, the C-source format that Qt
