@@ -84,6 +84,28 @@ TEST(HostileInput, APastedLineBreakCutsOnlyWhatWasPasted)
     EXPECT_EQ(form->Edit5->Text(), "a\nb");
 }
 
+// An empty clipboard (or one whose owner never answers) pastes nothing: the
+// selected text stays.
+TEST(HostileInput, APasteOfNothingLeavesTheSelectedText)
+{
+    const auto form = ShowNewForm();
+    form->Edit1->SetText("123");
+    QApplication::clipboard()->clear();
+    form->Edit1->setFocus(Qt::MouseFocusReason);
+    form->Edit1->selectAll();
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->Text(), "123");
+
+    QTest::keyClick(form->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form->Edit1->Text(), "123");
+
+    // A real paste still replaces the selection.
+    QApplication::clipboard()->setText("45");
+    form->Edit1->selectAll();
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->Text(), "45");
+}
+
 TEST(HostileInput, AThousandCalculationsAndAHundredErrorBoxesLeaveNothingBehind)
 {
     const auto form = ShowNewForm();

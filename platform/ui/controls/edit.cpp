@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/edit.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include <limits>
@@ -36,4 +39,23 @@ void TEdit::focusInEvent(QFocusEvent* event)
         reason != Qt::PopupFocusReason) {
         selectAll();
     }
+}
+
+// The context menu's Paste needs no such care: Qt disables it when the
+// clipboard has no text.
+void TEdit::PasteSomething()
+{
+    if (!QGuiApplication::clipboard()->text().isEmpty()) {
+        paste();
+    }
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        PasteSomething();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

@@ -9,7 +9,9 @@
 // A single-line text field without a length limit. Taking the focus other than
 // by a mouse click selects its whole text, so that typing replaces it. What
 // the user pastes or drops is cut at its first line break, as single-line
-// fields do, so that a copied spreadsheet cell ("7\n") reads as 7.
+// fields do, so that a copied spreadsheet cell ("7\n") reads as 7. A paste of
+// nothing (an empty clipboard, or one whose owner does not answer) leaves the
+// text as it was, the selected part too.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
     // A stored description may set every property declared here (the reader's rule).
@@ -31,7 +33,10 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CutInsertedLineBreak(const QString& edited);
+    // Qt's paste replaces the selection with the clipboard's text, even with none.
+    void PasteSomething();
 };
