@@ -5,7 +5,6 @@
 #include "platform/ui/controls/form.h"
 #include "platform/ui/controls/graphics.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -23,8 +22,9 @@ public:
         : Widget(parent), font_(this, [this] { ApplyFont(); }), textRole_(textRole),
           backgroundRole_(backgroundRole)
     {
-        // A control with a background of its own takes its frame's colours
-        // from the system, not from the form: styles derive them from Window.
+        // A control with a background of its own takes the system's colours
+        // (ControlColours), not the form's: styles derive its frame from Window,
+        // its face and selection from the rest.
         if (backgroundRole != QPalette::Window) {
             QPalette palette = this->palette();
             const QPalette system = Graphics::ControlColours();
