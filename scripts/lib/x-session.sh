@@ -57,6 +57,18 @@ wait_for_program() {
     fi
 }
 
+# The outer frame of the window $window once the window manager has framed it
+# and the program has fitted it to EXPECTED (up to 5 s): settled_frame EXPECTED.
+settled_frame() {
+    local frame=""
+    for _ in $(seq 100); do
+        frame=$(frame_geometry "$window")
+        [ "$frame" = "$1" ] && break
+        sleep 0.05
+    done
+    echo "$frame"
+}
+
 # Outer frame of a window as "x,y wxh", window manager's frame included.
 frame_geometry() {
     local id=$1 extents left right top bottom x y w h

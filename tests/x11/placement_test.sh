@@ -14,15 +14,9 @@ opened_frame() {
     "$program" 2>/dev/null &
     app=$!
     window=$(main_window_id)
-    local frame=""
-    for _ in $(seq 100); do
-        frame=$(frame_geometry "$window")
-        [ "$frame" = "$1" ] && break
-        sleep 0.05
-    done
+    settled_frame "$1"
     kill "$app"
     wait "$app" 2>/dev/null
-    echo "$frame"
 }
 
 # Two monitors side by side, the primary on the right (RandR monitors).

@@ -40,18 +40,6 @@ copy_focused_field() {
     printf '%s' "$text"
 }
 
-# The outer frame, once the window manager has framed the window and the
-# program has fitted it (up to 5 s).
-settled_frame() {
-    local frame=""
-    for _ in $(seq 100); do
-        frame=$(frame_geometry "$window")
-        [ "$frame" = "$1" ] && break
-        sleep 0.05
-    done
-    echo "$frame"
-}
-
 # 1. The window, a calculation typed and clicked, and the close box's way out.
 start_program
 check_equal "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"
