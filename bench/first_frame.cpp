@@ -238,8 +238,11 @@ std::optional<Clock::duration> OnWayland(char* const* argv, pid_t& program)
     const pid_t dump = Spawn(dumpCommand, ends[1]);
     close(ends[1]);
     LineReader lines(ends[0]);
-    // Its own first request shows that the dump has started.
-    if (dump == 0 || !lines.Next(Clock::now() + std::chrono::seconds(5))) {
+    // Its own first request usually shows that the dump has started; when that
+    // line does not come, a dump still running is taken as started.
+    const bool started = dump != 0 && (lines.Next(Clock::now() + std::chrono::seconds(1)) ||
+                                       waitpid(dump, nullptr, WNOHANG) == 0);
+    if (!started) {
         std::fputs("first_frame: no protocol dump (weston --debug and weston-debug)\n", stderr);
         std::exit(2);
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,14 +47,21 @@ WestonSession::WestonSession()
     if (posix_spawnp(&compositor_, "weston", &actions, nullptr, argv, environment.data()) != 0) {
         compositor_ = 0;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    const std::filesystem::path socket = std::filesystem::path(runtime_) / socket_;
+    // Ready once its protocol dump can be bound: the socket comes before that.
+    std::string displayVariable = "WAYLAND_DISPLAY=" + socket_;
+    environment.insert(environment.end() - 1, displayVariable.data());
+    char* listCommand[] = {const_cast<char*>("weston-debug"), const_cast<char*>("-l"), nullptr};
     for (int i = 0; i < 400 && compositor_ != 0; ++i) {
-        if (std::filesystem::exists(socket)) {
+        pid_t lister = 0;
+        int status = 1;
+        if (posix_spawnp(&lister, "weston-debug", &actions, nullptr, listCommand, environment.data()) == 0 &&
+            waitpid(lister, &status, 0) == lister && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            posix_spawn_file_actions_destroy(&actions);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
+    posix_spawn_file_actions_destroy(&actions);
     problem_ = "no Wayland compositor: weston is not installed or did not start (apt-get install weston)";
 }
 
