@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: `run` for building and running
-# the program, `test` (the default) for that and every test and benchmark.
+# the program, `test` (the default) for that and every test and benchmark,
+# `windows` for that and the Windows build made here (scripts/windows.sh).
 # Uses sudo only when not root.
 set -euo pipefail
 
@@ -17,7 +18,8 @@ packages=(
     # Qt's own texts (context menus, buttons) in the user's language
     qt6-translations-l10n
 )
-if [ "${1:-test}" = test ]; then
+mode=${1:-test}
+if [ "$mode" = test ] || [ "$mode" = windows ]; then
     packages+=(
         # tests and benchmarks (X11's DAMAGE: a first frame seen from outside);
         # clang, its runtimes and the symbolizer (function names in sanitizer
@@ -29,6 +31,15 @@ if [ "${1:-test}" = test ]; then
         # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and
         # AppStream validators, lintian, hardening-check, man
         dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
+    )
+fi
+if [ "$mode" = windows ]; then
+    packages+=(
+        # the cross compiler, GoogleTest's source to build with it, and what
+        # unpacks Qt's Debian source package (dpkg-dev, above)
+        g++-mingw-w64-x86-64-posix googletest xz-utils
+        # the Windows programs run here
+        wine wine64
     )
 fi
 

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QSysInfo>
 #include <QTest>
+
+#include <string_view>
 
 namespace {
 
@@ -38,6 +42,14 @@ std::vector<MessageCase> MessageCases()
             {"WideCharacters", wide + QString(2017, QChar(0xFF17))}};
 }
 
+// Whether some face here has the Han characters of the wide case. Where none
+// has them, Qt draws boxes, and on Windows (the tests' offscreen run under
+// Wine) its layouts do not agree on their widths: the case means nothing there.
+bool MachineWritesHan()
+{
+    return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+}
+
 // Whether Qt's own box, as it sizes itself for `message`, lies on the screen.
 bool QtsOwnBoxFits(const QString& message)
 {
@@ -56,6 +68,10 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
     const auto form = ShowNewForm();
     for (const auto& [name, typed] : MessageCases()) {
         SCOPED_TRACE(name);
+        if (name == std::string_view("WideCharacters") && !MachineWritesHan() &&
+            QSysInfo::kernelType() == QLatin1String("winnt")) {
+            continue;  // see MachineWritesHan
+        }
         SetInputs(*form, typed, "0", "1", "1");
         const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
         ASSERT_EQ(boxes.size(), 1U);

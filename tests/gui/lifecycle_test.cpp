@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
@@ -150,8 +151,11 @@ TEST(StartupFailure, ShowsTheApplicationErrorBoxAndGivesExitCodeOne)
     EXPECT_EQ(boxes[0].title, "Application Error");
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].buttonCount, 1);
-    const QRegularExpression text(QStringLiteral(
-        "^Exception EReadError in module gui_tests at [0-9A-F]{16}\\.\nLine 3: TBrokenForm has no property Colour\\.$"));
+    // The module is the executable's file name: gui_tests, gui_tests.exe on Windows.
+    const QString module = QRegularExpression::escape(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QRegularExpression text(QStringLiteral("^Exception EReadError in module %1 at [0-9A-F]{16}\\.\n"
+                                                 "Line 3: TBrokenForm has no property Colour\\.$")
+                                      .arg(module));
     EXPECT_TRUE(text.match(boxes[0].text).hasMatch()) << boxes[0].text.toStdString();
 
     EXPECT_EQ(RunGuarded([] {}), 0);

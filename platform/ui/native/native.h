@@ -16,7 +16,8 @@ class QWindow;
 namespace Native {
 
 // The faces that stored descriptions name and this platform lacks, replaced
-// by free faces with their metrics (fonts.cpp). Before any text is laid out.
+// by faces with their metrics: free ones (fonts.cpp), or Windows' TrueType
+// successor (fonts_windows.cpp). Before any text is laid out.
 void SubstituteMissingFonts();
 
 // The window manager's frame around `window` in device pixels, as X11's

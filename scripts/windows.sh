@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program for 64-bit Windows, made on Debian 12: installs the cross
+# compiler and Wine; builds Qt for Windows from Debian's own source package of
+# the Qt this system has, once, into a cache folder that later runs reuse;
+# cross-builds the program and its tests; runs the tests under Wine; and makes
+# build/windows-cross/metalliche-win64.zip.
+#   scripts/windows.sh            everything
+#   METALLICHE_CACHE=DIR ...      the cache folder (~/.cache/metalliche)
+set -Eeuo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+
+scripts/install-deps.sh windows
+
+cache=${METALLICHE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/metalliche}
+jobs=$(nproc)
+toolchain=$source/packaging/windows/mingw-w64-x86_64.cmake
+
+# Qt's parts that the program uses, with the libraries that Windows lacks
+# built from Qt's own copies, and nothing that needs what the source package
+# leaves out (wintab, DirectWrite 3 without Direct2D's headers).
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_WITH_PCH=OFF
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_icu=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+)
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# A new folder whenever the version, the options or the toolchain change.
+qt_key=$( (echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+qt=$cache/qt-${qt_version%%+*}-mingw-$qt_key
+
+# The source package, fetched with a private source list made from this
+# system's own `deb` entries and a private state folder, so that the system's
+# apt configuration stays as it is. Debian's patches are applied on unpacking.
+fetch_qt_source() {
+    local work=$1 state=$1/apt
+    mkdir -p "$state/sources.list.d" "$state/lists/partial" "$state/cache/archives/partial" "$state/preferences.d"
+    : >"$state/sources.list"
+    if [ -f /etc/apt/sources.list ]; then
+        sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' /etc/apt/sources.list >"$state/sources.list"
+    fi
+    local list
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$list" ] || continue
+        sed -E 's/^Types:.*/Types: deb-src/' "$list" >"$state/sources.list.d/$(basename "$list")"
+    done
+    for list in /etc/apt/sources.list.d/*.list; do
+        [ -e "$list" ] || continue
+        sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$list" >"$state/sources.list.d/$(basename "$list")"
+    done
+    local apt=(apt-get -q -o Dir::Etc::SourceList="$state/sources.list" -o Dir::Etc::SourceParts="$state/sources.list.d"
+               -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache"
+               -o Dir::Etc::Preferences="$state/preferences" -o Dir::Etc::PreferencesParts="$state/preferences.d")
+    "${apt[@]}" update
+    (cd "$work" && "${apt[@]}" source --download-only "qt6-base=$qt_version")
+    dpkg-source -x "$work"/qt6-base_*.dsc "$work/qtbase"
+}
+
+build_qt() {
+    local work=$cache/qt-work
+    rm -rf "$work" "$qt"
+    mkdir -p "$work"
+    echo "== Qt $qt_version for Windows, once, into $qt"
+    fetch_qt_source "$work"
+    # Debian's own Qt tools (moc, rcc, uic) serve as the build machine's.
+    cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${qt_options[@]}" >"$work/configure.log" || { tail -n 40 "$work/configure.log"; return 1; }
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" || { grep -B2 -A20 '^FAILED' "$work/build.log" | head -n 60; return 1; }
+    cmake --install "$work/build" >/dev/null
+    # Qt's texts in every language, as the system's Qt has them (the files
+    # are the same on every platform).
+    mkdir -p "$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_*.qm "$qt/translations"
+    touch "$qt/.complete"
+    rm -rf "$work"
+}
+[ -e "$qt/.complete" ] || build_qt
+
+# Wine in a prefix of its own, with one server for the whole run rather than
+# one started by every test program.
+export WINEPREFIX=$cache/wine
+export WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    wineboot --init
+fi
+wineserver --kill 2>/dev/null || true  # the one that set the prefix up, or a stale one
+wineserver --persistent
+trap 'wineserver --kill' EXIT
+# Wine's own services start with the first program and stay; started here,
+# they hold none of the tests' output pipes open.
+wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
+
+# Configure, build, test under Wine, make the zip (CMakePresets.json).
+export METALLICHE_WINDOWS_QT=$qt
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
+cmake --workflow --preset windows-cross
+echo "== $(ls build/windows-cross/metalliche-win64.zip)"
