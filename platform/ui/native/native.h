@@ -11,8 +11,9 @@ class QWidget;
 class QWindow;
 
 // What the platform knows and Qt does not tell. The window system's part has
-// one implementation for X11 (native_xcb.cpp) and a portable one for every
-// other platform (native_portable.cpp), chosen when the project is configured.
+// one implementation for X11 (native_xcb.cpp); elsewhere the frame is read
+// from Windows (frame_windows.cpp) or left to Qt (frame_portable.cpp), and the
+// rest is portable (native_portable.cpp). Chosen when the project is configured.
 namespace Native {
 
 // The faces that stored descriptions name and this platform lacks, replaced
@@ -21,13 +22,15 @@ namespace Native {
 void SubstituteMissingFonts();
 
 // The window manager's frame around `window` in device pixels, as X11's
-// _NET_FRAME_EXTENTS states it; Qt gives it only in logical pixels, rounded.
+// _NET_FRAME_EXTENTS or the Windows window itself states it; Qt gives it only
+// in logical pixels, rounded, and on Windows without its invisible part.
 // None where the window system does not state it.
 [[nodiscard]] std::optional<QMargins> FrameExtents(const QWindow& window);
 
 // Asks the window manager for the frame it will give `window`, which is not yet
-// mapped (EWMH _NET_REQUEST_FRAME_EXTENTS), and waits briefly for its answer;
-// afterwards FrameExtents tells it. So the window can map at its final size.
+// mapped (EWMH _NET_REQUEST_FRAME_EXTENTS), and waits briefly for its answer
+// (Windows knows it from the start); afterwards FrameExtents tells it. So the
+// window can map at its final size.
 // False where the window system or the window manager does not offer it.
 bool RequestFrameExtents(const QWindow& window);
 

@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where no window system of ours is known: Qt's own answers stand.
+// Where no window system of ours is known, or where no other client can take
+// a window away (Windows): Qt's own answers stand.
 #include "platform/ui/native/native.h"
 
 namespace Native {
-
-std::optional<QMargins> FrameExtents(const QWindow&)
-{
-    return std::nullopt;
-}
-
-bool RequestFrameExtents(const QWindow&)
-{
-    return false;
-}
 
 class DestroyedWindowWatch::Filter {};
 

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the window system's frame cannot be asked for: Qt's own figure stands.
+#include "platform/ui/native/native.h"
+
+namespace Native {
+
+std::optional<QMargins> FrameExtents(const QWindow&)
+{
+    return std::nullopt;
+}
+
+bool RequestFrameExtents(const QWindow&)
+{
+    return false;
+}
+
+}  // namespace Native
