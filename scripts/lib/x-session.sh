@@ -89,3 +89,25 @@ control_centre() {
         END { if (w == "") exit 1; printf "%d %d\n", (l + w / 2) * scale, (t + h / 2) * scale }
     ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
 }
+
+# Clicks the centre of a control of the window description in $window.
+click_on() {
+    local x y
+    read -r x y < <(control_centre "$1")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.1
+}
+
+# Empties the clipboard, copies the focused field, and waits up to 3 s for the
+# program's answer.
+copy_focused_field() {
+    printf '' | xclip -selection clipboard
+    xdotool key ctrl+c
+    local text=""
+    for _ in $(seq 60); do
+        text=$(xclip -o -selection clipboard 2>/dev/null)
+        [ -n "$text" ] && break
+        sleep 0.05
+    done
+    printf '%s' "$text"
+}

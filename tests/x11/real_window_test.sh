@@ -20,26 +20,6 @@ start_program() {
     xdotool windowactivate --sync "$window"
 }
 
-click_on() {  # the centre of a control of the window description
-    local x y
-    read -r x y < <(control_centre "$1")
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.1
-}
-
-# Empties the clipboard, copies, and waits up to 3 s for the program's answer.
-copy_focused_field() {
-    printf '' | xclip -selection clipboard
-    xdotool key ctrl+c
-    local text=""
-    for _ in $(seq 60); do
-        text=$(xclip -o -selection clipboard 2>/dev/null)
-        [ -n "$text" ] && break
-        sleep 0.05
-    done
-    printf '%s' "$text"
-}
-
 # 1. The window, a calculation typed and clicked, and the close box's way out.
 start_program
 check_equal "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program under Wine, with Windows' own platform plugin, on a real
+# X server with a window manager, driven with xdotool as a person would: its
+# outer frame, the close box, a calculation typed and clicked and read back
+# through the clipboard, the error box, and the exit button.
+#   real_window_test.sh RUN_UNDER_WINE PROGRAM.exe
+set -uo pipefail
+run_under_wine=$1
+program=$2
+source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/checks.sh"
+
+wine_setting() {  # wine_setting KEY NAME VALUE
+    bash "$run_under_wine" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1
+}
+# Windows' face for the window, which Wine lacks: the free one with its metrics.
+wine_setting 'HKCU\Software\Wine\Fonts\Replacements' 'Microsoft Sans Serif' 'Liberation Sans'
+
+start_x_session || exit 1
+trap stop_x_session EXIT
+
+start_program() {
+    bash "$run_under_wine" "$program" >/dev/null 2>&1 &
+    app=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1)
+    check_equal "window shown" "yes" "$([ -n "$window" ] && echo yes || echo no)"
+    xdotool windowactivate --sync "$window"
+}
+
+# 1. Wine drawing the Windows frame itself, the X window is the whole Windows
+# window rectangle, which the stored bounds give. The close box's way out.
+wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated N
+start_program
+check_equal "outer frame" "203,172 475x380" "$(settled_frame "203,172 475x380")"
+wmctrl -i -c "$window"
+wait_for_program
+check_equal "exit code after the close box" "0" "$exit_code"
+
+# The window manager framing the window, the X window is the client area, in
+# which the stored places of the controls are clicked.
+wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated Y
+
+# 2. A calculation typed and clicked, its results.
+start_program
+click_on Edit1
+xdotool type --delay 20 "2"
+xdotool key Tab && xdotool type --delay 20 "0"
+xdotool key Tab && xdotool type --delay 20 "1"
+xdotool key Tab && xdotool type --delay 20 -- "-20"
+click_on Button1
+click_on Edit4  # then Tab selects each result field whole
+xdotool key shift+Tab Tab
+check_equal "n normalised" "20" "$(copy_focused_field)"
+xdotool key Tab
+check_equal "F(n)" "15994428" "$(copy_focused_field)"
+xdotool key Tab
+check_equal "F(n+1)" "38613965" "$(copy_focused_field)"
+xdotool key Tab Tab Tab
+check_equal "gcd" "1" "$(copy_focused_field)"
+
+# 3. A rejected text: the error box, answered with Enter; the field as it was.
+click_on Edit1
+xdotool key ctrl+a && xdotool type --delay 20 "abc"
+click_on Button1
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
+check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$box" key Return
+sleep 0.5
+check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
+click_on Edit1
+xdotool key ctrl+a
+check_equal "field unchanged" "abc" "$(copy_focused_field)"
+
+# 4. The exit button.
+click_on Button2  # <-- Esci
+wait_for_program
+check_equal "exit code after Esci" "0" "$exit_code"
+
+report_checks
