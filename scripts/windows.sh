@@ -102,4 +102,12 @@ wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
 export METALLICHE_WINDOWS_QT=$qt
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 cmake --workflow --preset windows-cross
-echo "== $(ls build/windows-cross/metalliche-win64.zip)"
+
+# The zip as a user has it: unpacked anywhere, run by Wine alone.
+zip=build/windows-cross/metalliche-win64.zip
+unpacked=$(mktemp -d)
+trap 'wineserver --kill; rm -rf "$unpacked"' EXIT
+(cd "$unpacked" && cmake -E tar xf "$source/$zip")
+echo "== the program from the zip, under Wine"
+bash tests/wine/real_window_test.sh "$unpacked/metalliche-win64/metalliche.exe" wine
+echo "== $zip: $(du -h "$zip" | cut -f1)"

@@ -42,3 +42,14 @@ include(${PROJECT_SOURCE_DIR}/packaging/windows/mingw_runtime.cmake)
 mingw_runtime_dlls(runtime_dlls)
 install(FILES ${runtime_dlls} DESTINATION .)
 install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm DESTINATION translations)
+# Installing with --strip (as the zip is made) strips the libraries too, of
+# which the compiler's C++ runtime alone carries 20 MB of debugging symbols.
+install(CODE "set(strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE libraries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+        foreach(library IN LISTS libraries)
+            execute_process(COMMAND "${strip}" --strip-unneeded "${library}" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+]])

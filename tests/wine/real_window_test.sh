@@ -4,24 +4,32 @@
 # X server with a window manager, driven with xdotool as a person would: its
 # outer frame, the close box, a calculation typed and clicked and read back
 # through the clipboard, the error box, and the exit button.
-#   real_window_test.sh RUN_UNDER_WINE PROGRAM.exe
+#   real_window_test.sh PROGRAM.exe WINE...
+# where WINE is the command that runs a Windows program: Wine itself, or the
+# tests' wrapper that also finds the DLLs of the build.
 set -uo pipefail
-run_under_wine=$1
-program=$2
+program=$1
+wine=("${@:2}")
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
+# A Wine prefix of its own (made on first use, kept after): its desktop
+# process then serves this X server, not the display-less one that the
+# offscreen tests' programs start in theirs.
+export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-real-window
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d}
+
+start_x_session || exit 1
+trap 'wineserver --kill; stop_x_session' EXIT
+
 wine_setting() {  # wine_setting KEY NAME VALUE
-    bash "$run_under_wine" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1
+    "${wine[@]}" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1
 }
 # Windows' face for the window, which Wine lacks: the free one with its metrics.
 wine_setting 'HKCU\Software\Wine\Fonts\Replacements' 'Microsoft Sans Serif' 'Liberation Sans'
 
-start_x_session || exit 1
-trap stop_x_session EXIT
-
 start_program() {
-    bash "$run_under_wine" "$program" >/dev/null 2>&1 &
+    "${wine[@]}" "$program" >/dev/null 2>&1 &
     app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1)
     check_equal "window shown" "yes" "$([ -n "$window" ] && echo yes || echo no)"
