@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs the whole test suite twice,
-# optimised and under AddressSanitizer + UndefinedBehaviorSanitizer, and runs
-# each fuzz target for a minute under the same sanitizers. A failing stage
+# optimised and under AddressSanitizer + UndefinedBehaviorSanitizer, runs
+# each fuzz target for a minute under the same sanitizers, and cross-builds
+# the Windows program and runs its tests under Wine. A failing stage
 # ends the run with its name and the tests that failed in it.
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,7 @@ begin() {
 }
 
 begin "set-up"
-scripts/install-deps.sh test
+scripts/install-deps.sh windows
 
 # Each build's workflow (CMakePresets.json): configure, build, run its tests,
 # as many at once as there are cores.
@@ -39,3 +40,10 @@ for preset in release asan fuzz; do
     rm -f "$tested/Testing/Temporary/LastTestsFailed.log"
     cmake --workflow --preset "$preset"
 done
+
+# The Windows build: Qt for Windows built once into a cache, the program and
+# its tests cross-built, the tests under Wine, the zip.
+begin "windows: cross-build, test under Wine, make the zip"
+tested=build/windows-cross
+rm -f "$tested/Testing/Temporary/LastTestsFailed.log"
+scripts/windows.sh

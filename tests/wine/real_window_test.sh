@@ -33,6 +33,7 @@ start_program() {
     app=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1)
     check_equal "window shown" "yes" "$([ -n "$window" ] && echo yes || echo no)"
+    [ -n "$window" ] || { report_checks; exit 1; }
     xdotool windowactivate --sync "$window"
 }
 
