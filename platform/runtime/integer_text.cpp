@@ -36,7 +36,7 @@ EConvertError InvalidIntegerError(std::string_view text)
     std::string message;
     message.reserve(before.size() + text.size() + after.size());
     message.append(before).append(text).append(after);
-    return EConvertError(message);
+    return EConvertError(message, Exception::Quote{before.size(), text.size()});
 }
 
 // All of `digits` must be digits of `base`; from_chars takes no sign, prefix or

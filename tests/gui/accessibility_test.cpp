@@ -39,8 +39,8 @@ TEST(Accessibility, TheErrorBoxAnnouncesItsMessage)
     SetInputs(*form, "abc", "0", "1", "1");
     const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].accessibleDescription, "'abc' is not a valid integer value.");
-    EXPECT_TRUE(boxes[0].accessibleNames.contains("'abc' is not a valid integer value."));
+    EXPECT_EQ(boxes[0].accessibleDescription, ConversionReport("abc"));
+    EXPECT_TRUE(boxes[0].accessibleNames.contains(ConversionReport("abc")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QSysInfo>
+#include <QTextLayout>
 #include <QTest>
 
 #include <string_view>
@@ -79,7 +80,7 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
         EXPECT_EQ(box.available, QRect(0, 0, 1024, 768));
         EXPECT_TRUE(box.available.contains(box.frame)) << box.frame.x() << "," << box.frame.y() << " "
                                                        << box.frame.width() << "x" << box.frame.height();
-        EXPECT_EQ(box.text, "'" + typed + "' is not a valid integer value.");
+        EXPECT_EQ(box.text, ConversionReport(typed));
         EXPECT_EQ(box.shownText, box.text);
         EXPECT_EQ(box.accessibleDescription, box.text);
 
@@ -94,6 +95,36 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
         }
         EXPECT_FALSE(box.textArea.intersects(box.iconArea));
         EXPECT_FALSE(box.textArea.intersects(box.buttonArea));
+    }
+}
+
+// A quoted text with a right-to-left override (U+202E) or embedding reorders
+// only itself: the words around it read left to right, as written.
+TEST(ErrorBox, AQuotedTextCannotReorderTheMessageAroundIt)
+{
+    const auto form = ShowNewForm();
+    for (const QString& typed : {QStringLiteral("1\u202E23"), QStringLiteral("\u202Bab\u05D0"),
+                                 QStringLiteral("\u2067x")}) {
+        SCOPED_TRACE(typed.toStdString());
+        SetInputs(*form, typed, "0", "1", "1");
+        const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        ASSERT_EQ(boxes.size(), 1U);
+        const QString& text = boxes[0].text;
+        QTextLayout layout(text, form->font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        // Left to right: the opening quote, then each character after the quoted text.
+        const qsizetype suffix = text.indexOf(QStringLiteral("' is not"));
+        ASSERT_GT(suffix, 0);
+        qreal previous = line.cursorToX(1);
+        EXPECT_LE(line.cursorToX(0), previous);
+        for (qsizetype i = suffix; i < text.size(); ++i) {
+            const qreal x = line.cursorToX(static_cast<int>(i + 1));
+            EXPECT_GT(x, previous) << "character " << i << " of " << text.size();
+            previous = x;
+        }
     }
 }
 

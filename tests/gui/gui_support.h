@@ -30,6 +30,13 @@ std::unique_ptr<TForm1> ShowNewForm();
 // A fresh window, not shown.
 std::unique_ptr<TForm1> NewForm();
 
+// The error box's text for a text that is not an integer: the quoted text set
+// apart between U+2068 and U+2069, so that its direction cannot reorder the rest.
+inline QString ConversionReport(const QString& quoted)
+{
+    return QStringLiteral("'") + QChar(0x2068) + quoted + QChar(0x2069) + QStringLiteral("' is not a valid integer value.");
+}
+
 struct SeenBox {
     QString title;
     QString text;

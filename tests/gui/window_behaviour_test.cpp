@@ -166,7 +166,7 @@ TEST(WindowBehaviour, ARejectedTextShowsOneErrorBoxPerClickAndChangesNothing)
     });
     ASSERT_EQ(boxes.size(), 2U);
     for (const SeenBox& box : boxes) {
-        EXPECT_EQ(box.text, "'abc' is not a valid integer value.");
+        EXPECT_EQ(box.text, ConversionReport("abc"));
         EXPECT_EQ(box.title, Application->Title());
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.buttonCount, 1);
@@ -184,11 +184,11 @@ TEST(WindowBehaviour, ARejectedTextShowsOneErrorBoxPerClickAndChangesNothing)
 TEST(WindowBehaviour, TheErrorQuotesTheFirstRejectedFieldAsPlainText)
 {
     const auto form = ShowNewForm();
-    struct Case { const char* p; const char* f0; const char* f1; const char* n; const char* shown; };
-    for (const auto& c : {Case{"1", "0", "", "10", "'' is not a valid integer value."},
-                          Case{"1", "<b>2</b>", "x", "y", "'<b>2</b>' is not a valid integer value."},
-                          Case{"1", "0", "1", "%s%n%x", "'%s%n%x' is not a valid integer value."},
-                          Case{"1", "0", "1", "7 ", "'7 ' is not a valid integer value."}}) {
+    struct Case { const char* p; const char* f0; const char* f1; const char* n; QString shown; };
+    for (const auto& c : {Case{"1", "0", "", "10", ConversionReport("")},
+                          Case{"1", "<b>2</b>", "x", "y", ConversionReport("<b>2</b>")},
+                          Case{"1", "0", "1", "%s%n%x", ConversionReport("%s%n%x")},
+                          Case{"1", "0", "1", "7 ", ConversionReport("7 ")}}) {
         SetInputs(*form, c.p, c.f0, c.f1, c.n);
         const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
         ASSERT_EQ(boxes.size(), 1U);

@@ -28,13 +28,28 @@ QString TitleFromExecutable(const QString& path)
 
 namespace {
 
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The message as shown: a quoted outside text between Unicode's first-strong
+// isolate and its pop (U+2068, U+2069), so that a right-to-left override it
+// holds (U+202E) reorders nothing outside it.
 QString MessageOf(const std::exception& error)
 {
-    if (const auto* own = dynamic_cast<const Exception*>(&error)) {
-        const std::string& message = own->Message();
-        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    if (!own) {
+        return QString::fromUtf8(error.what());
     }
-    return QString::fromUtf8(error.what());
+    const std::string_view message = own->Message();
+    const std::optional<Exception::Quote> quoted = own->Quoted();
+    if (!quoted || quoted->offset > message.size() || quoted->length > message.size() - quoted->offset) {
+        return FromUtf8(message);
+    }
+    return FromUtf8(message.substr(0, quoted->offset)) + QChar(0x2068) +
+           FromUtf8(message.substr(quoted->offset, quoted->length)) + QChar(0x2069) +
+           FromUtf8(message.substr(quoted->offset + quoted->length));
 }
 
 // What Qt is given of the command line: the program's name, no more. Qt keeps

@@ -76,7 +76,8 @@ private:
 extern TApplication* Application;
 
 // The text of the error box for an exception that left an event handler: its
-// message with a full stop appended, unless it ends in one.
+// message with a full stop appended, unless it ends in one, and the outside
+// text it quotes isolated in its own direction.
 [[nodiscard]] QString ErrorReportText(const std::exception& error);
 
 // The title an executable at `path` gives the application: its name without
