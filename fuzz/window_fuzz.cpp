@@ -8,6 +8,7 @@
 #include "platform/ui/controls/notify_event.h"
 #include "reference/reference_calculation.h"
 #include "support/private_runtime_directory.h"
+#include "support/shown_report.h"
 #include "typed_text.h"
 #include "window/form1.h"
 
@@ -18,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -27,17 +27,6 @@ QStringList reports;
 std::array<TEdit*, 7> Fields()
 {
     return {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit7};
-}
-
-// The report as the box shows it: a quoted text set apart between U+2068 and
-// U+2069.
-std::string Shown(const std::string& message)
-{
-    constexpr std::string_view after = "' is not a valid integer value";
-    if (message.size() < 1 + after.size() || message.front() != '\'' || !message.ends_with(after)) {
-        return message;
-    }
-    return "'\u2068" + message.substr(1, message.size() - 1 - after.size()) + "\u2069" + std::string(after);
 }
 
 [[noreturn]] void Differ(const std::string& what, const std::array<QString, 7>& before)
@@ -83,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Form1->Button1->click();
 
     if (!expected) {
-        if (reports.size() != 1 || reports[0].toStdString() != Shown(message) + ".") {
+        if (reports.size() != 1 || reports[0].toStdString() != ShownReport(message)) {
             Differ("reported " + std::to_string(reports.size()) + " '" + reports.value(0).toStdString() +
                        "', reference '" + message + ".'",
                    before);

@@ -4,6 +4,7 @@
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
+    x_session_wm=""
     # Qt asks for a runtime directory, which only a login session gives.
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         export XDG_RUNTIME_DIR=$x_session_dir/runtime
@@ -16,21 +17,23 @@ start_x_session() {
         [ -s "$x_session_dir/display" ] && break
         sleep 0.05
     done
-    [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+    [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; stop_x_session; return 1; }
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
     openbox --sm-disable >"$x_session_dir/wm.log" 2>&1 &
     x_session_wm=$!
-    for _ in $(seq 200); do
+    # Generous: a loaded machine with two cores has taken over 10 s.
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    echo "openbox did not start" >&2
+    echo "openbox did not start: $(cat "$x_session_dir/wm.log")" >&2
+    stop_x_session  # nothing left running to hold the caller's output open
     return 1
 }
 
 stop_x_session() {
-    kill "$x_session_wm" "$x_session_xvfb" 2>/dev/null || true
-    wait "$x_session_wm" "$x_session_xvfb" 2>/dev/null || true
+    kill ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
+    wait ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
     rm -rf "$x_session_dir"
 }
 

@@ -196,19 +196,31 @@ TEST(WindowBehaviour, TheErrorQuotesTheFirstRejectedFieldAsPlainText)
     }
 }
 
-TEST(WindowBehaviour, APasteOfFortyThousandCharactersIsKeptWhole)
+// Fields hold up to 32,767 characters: a larger paste is cut there, into an
+// empty field or beside what it holds, and typing stops there; the message
+// for a text beyond the conversion's 4096 characters is the same either way.
+TEST(WindowBehaviour, APasteBeyondTheLengthLimitIsCutThere)
 {
     const auto form = ShowNewForm();
-    SetInputs(*form, "", "0", "1", "10");
-    const QString pasted(40000, QLatin1Char('7'));
-    QApplication::clipboard()->setText(pasted);
-    form->Edit1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Edit1->Text(), pasted);
-    const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, "Format result longer than 4096 characters.");
-    EXPECT_EQ(form->Edit1->Text(), pasted);
+    struct Case { const char* name; QString before; int cursor; int pasted; QString after; };
+    const QString limit(TEdit::MaxTextLength, QLatin1Char('7'));
+    for (const auto& c : {Case{"empty field", "", 0, 1000000, limit},
+                          Case{"beside a text", "12", 1, 40000, "1" + limit.left(TEdit::MaxTextLength - 2) + "2"},
+                          Case{"exactly the limit", "", 0, TEdit::MaxTextLength, limit}}) {
+        SCOPED_TRACE(c.name);
+        SetInputs(*form, c.before, "0", "1", "10");
+        QApplication::clipboard()->setText(QString(c.pasted, QLatin1Char('7')));
+        form->Edit1->setFocus(Qt::MouseFocusReason);
+        form->Edit1->setCursorPosition(c.cursor);
+        QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->Edit1->Text(), c.after);
+        QTest::keyClick(form->Edit1, Qt::Key_1);
+        EXPECT_EQ(form->Edit1->Text(), c.after);
+        const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].text, "Format result longer than 4096 characters.");
+        EXPECT_EQ(form->Edit1->Text(), c.after);
+    }
 }
 
 }  // namespace

@@ -107,7 +107,6 @@ TEST(WindowDescription, SetsTheWindowItself)
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_EQ(form->property("PixelsPerInch").toInt(), 96);
     EXPECT_EQ(form->property("TextHeight").toInt(), 13);
-    EXPECT_EQ(form->Edit1->maxLength(), std::numeric_limits<int>::max());
     EXPECT_FALSE(form->Button1->isDefault());
     EXPECT_FALSE(form->Button2->isDefault());
     EXPECT_EQ(form->Button1->property("ModalResult").toInt(), 1);

@@ -7,6 +7,7 @@
 
 #include "calculation/calculation.h"
 #include "platform/runtime/exceptions.h"
+#include "support/shown_report.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ private:
         } else {
             ++errorBoxes;
             ASSERT_EQ(boxes.size(), 1U) << RecentEvents();
-            ASSERT_EQ(boxes[0].text, QString::fromStdString(message) + ".") << RecentEvents();
+            ASSERT_EQ(boxes[0].text, QString::fromStdString(ShownReport(message))) << RecentEvents();
         }
         ASSERT_EQ(FieldTexts(form_), shown) << RecentEvents();
         ASSERT_TRUE(form_.isVisible() && form_.isEnabled()) << RecentEvents();

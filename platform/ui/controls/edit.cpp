@@ -7,11 +7,9 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
-#include <limits>
-
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent, QPalette::Text, QPalette::Base)
 {
-    setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767
+    setMaxLength(MaxTextLength);
     SetColor(Graphics::clWindow);
     connect(this, &QLineEdit::textEdited, this, &TEdit::CutInsertedLineBreak);
 }
@@ -45,8 +43,9 @@ void TEdit::focusInEvent(QFocusEvent* event)
 // clipboard has no text.
 void TEdit::PasteSomething()
 {
-    if (!QGuiApplication::clipboard()->text().isEmpty()) {
-        paste();
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (!pasted.isEmpty()) {
+        insert(pasted);  // as paste() does, within the length limit
     }
 }
 

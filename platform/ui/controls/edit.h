@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QString>
 
-// A single-line text field without a length limit. Taking the focus other than
-// by a mouse click selects its whole text, so that typing replaces it. What
-// the user pastes or drops is cut at its first line break, as single-line
-// fields do, so that a copied spreadsheet cell ("7\n") reads as 7. A paste of
-// nothing (an empty clipboard, or one whose owner does not answer) leaves the
-// text as it was, the selected part too.
+// A single-line text field of up to 32,767 characters, the classic edit
+// control's limit: what would go beyond is cut off, so that no paste, however
+// large, makes every later keystroke lay out a huge line. Taking the focus
+// other than by a mouse click selects its whole text, so that typing replaces
+// it. What the user pastes or drops is cut at its first line break, as
+// single-line fields do, so that a copied spreadsheet cell ("7\n") reads as 7.
+// A paste of nothing (an empty clipboard, or one whose owner does not answer)
+// leaves the text as it was, the selected part too.
 class TEdit : public TControl<QLineEdit> {
     Q_OBJECT
     // A stored description may set every property declared here (the reader's rule).
@@ -26,6 +28,8 @@ class TEdit : public TControl<QLineEdit> {
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
 
 public:
+    static constexpr int MaxTextLength = 32767;
+
     explicit TEdit(QWidget* parent);
 
     [[nodiscard]] QString Text() const { return text(); }
@@ -37,6 +41,7 @@ protected:
 
 private:
     void CutInsertedLineBreak(const QString& edited);
-    // Qt's paste replaces the selection with the clipboard's text, even with none.
+    // Qt's paste replaces the selection with the clipboard's text, even with
+    // none, and asks the clipboard twice, which a large or slow one makes dear.
     void PasteSomething();
 };
