@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,19 +42,29 @@ bool FitsAsLabel(const QString& message, const QFont& font, const QSize& room, i
     return needed(room.width()).width() <= room.width() && needed(wrapWidth).height() <= room.height();
 }
 
-// The height of `message` as a document wrapped anywhere at `width`, its
-// margins included. A document, not a bare text layout: its lines take the
-// height of the fallback faces they are drawn in, as the edit's do.
-int DocumentHeight(const QString& message, const QFont& font, int width)
+// The height of `message` in a plain-text edit `width` wide whose document has
+// `margin` on each side, laid out as the edit lays it out: wrapped anywhere,
+// each line as high as the faces it is drawn in with their leading (a rich
+// text document rounds its lines otherwise, and with some fallback faces
+// comes out short of the edit's).
+int PlainTextHeight(const QString& message, const QFont& font, int width, qreal margin)
 {
-    QTextDocument document;
-    document.setDefaultFont(font);
+    QTextLayout layout(message, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(option);
-    document.setPlainText(message);
-    document.setTextWidth(width);
-    return static_cast<int>(std::ceil(document.size().height()));
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width - 2 * margin);
+        height += line.height();
+        if (line.leading() < 0) {
+            height += std::ceil(line.leading());
+        }
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height + 2 * margin));
 }
 
 // A read-only, frameless text in the label's place, wrapped anywhere and
@@ -64,14 +75,18 @@ QPlainTextEdit* LongText(const QString& message, const QFont& font, const QSize&
     text->setReadOnly(true);
     text->setFrameShape(QFrame::NoFrame);
     text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Wrapped anywhere, it never needs one; shown for a moment while the text
+    // is laid out, it would take its height from the text for good.
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setFont(font);
     text->viewport()->setAutoFillBackground(false);
     text->setAccessibleName(message);
 
     const int scrollBar = text->verticalScrollBar()->sizeHint().width();
-    const int margins = 2 * static_cast<int>(std::ceil(text->document()->documentMargin())) + 2;
+    const qreal margin = text->document()->documentMargin();
+    const int margins = 2 * static_cast<int>(std::ceil(margin)) + 2;
     const int width = std::min(room.width(), QFontMetrics(font).horizontalAdvance(message) + margins + scrollBar);
-    text->setFixedSize(width, std::min(room.height(), DocumentHeight(message, font, width - scrollBar) + 2));
+    text->setFixedSize(width, std::min(room.height(), PlainTextHeight(message, font, width - scrollBar, margin) + 2));
     return text;
 }
 
