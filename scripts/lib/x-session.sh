@@ -114,3 +114,27 @@ copy_focused_field() {
     done
     printf '%s' "$text"
 }
+
+# Types p, F(0), F(1) and n into the window's fields and clicks "Calcola".
+calculate() {  # calculate P F0 F1 N
+    click_on Edit1
+    xdotool type --delay 20 -- "$1"
+    xdotool key Tab && xdotool type --delay 20 -- "$2"
+    xdotool key Tab && xdotool type --delay 20 -- "$3"
+    xdotool key Tab && xdotool type --delay 20 -- "$4"
+    click_on Button1
+}
+
+# Checks n and the three results as the fields show them, read back through
+# the clipboard (with tests/support/checks.sh).
+check_results() {  # check_results N F(N) F(N+1) GCD
+    click_on Edit4  # then Tab selects each result field whole
+    xdotool key shift+Tab Tab
+    check_equal "n normalised" "$1" "$(copy_focused_field)"
+    xdotool key Tab
+    check_equal "F(n)" "$2" "$(copy_focused_field)"
+    xdotool key Tab
+    check_equal "F(n+1)" "$3" "$(copy_focused_field)"
+    xdotool key Tab Tab Tab
+    check_equal "gcd" "$4" "$(copy_focused_field)"
+}

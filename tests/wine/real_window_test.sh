@@ -52,21 +52,8 @@ wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated Y
 
 # 2. A calculation typed and clicked, its results.
 start_program
-click_on Edit1
-xdotool type --delay 20 "2"
-xdotool key Tab && xdotool type --delay 20 "0"
-xdotool key Tab && xdotool type --delay 20 "1"
-xdotool key Tab && xdotool type --delay 20 -- "-20"
-click_on Button1
-click_on Edit4  # then Tab selects each result field whole
-xdotool key shift+Tab Tab
-check_equal "n normalised" "20" "$(copy_focused_field)"
-xdotool key Tab
-check_equal "F(n)" "15994428" "$(copy_focused_field)"
-xdotool key Tab
-check_equal "F(n+1)" "38613965" "$(copy_focused_field)"
-xdotool key Tab Tab Tab
-check_equal "gcd" "1" "$(copy_focused_field)"
+calculate 2 0 1 -20
+check_results 20 15994428 38613965 1
 
 # 3. A rejected text: the error box, answered with Enter; the field as it was.
 click_on Edit1

@@ -24,21 +24,8 @@ start_program() {
 start_program
 check_equal "caption" "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE" "$(xdotool getwindowname "$window")"
 check_equal "outer frame" "203,172 475x380" "$(settled_frame "203,172 475x380")"
-click_on Edit1
-xdotool type --delay 20 "1"
-xdotool key Tab && xdotool type --delay 20 "0"
-xdotool key Tab && xdotool type --delay 20 "1"
-xdotool key Tab && xdotool type --delay 20 -- "-10"
-click_on Button1
-click_on Edit4  # then Tab selects each result field whole
-xdotool key shift+Tab Tab
-check_equal "n normalised" "10" "$(copy_focused_field)"
-xdotool key Tab
-check_equal "F(n)" "55" "$(copy_focused_field)"
-xdotool key Tab
-check_equal "F(n+1)" "89" "$(copy_focused_field)"
-xdotool key Tab Tab Tab
-check_equal "gcd" "1" "$(copy_focused_field)"
+calculate 1 0 1 -10
+check_results 10 55 89 1
 wmctrl -i -c "$window"
 wait_for_program
 check_equal "exit code after the close box" "0" "$exit_code"
