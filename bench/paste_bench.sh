@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pastes of growing size into the real program on a private X server with
-# openbox: each text is offered on the clipboard by xclip, then p gets Ctrl+V,
-# Ctrl+A, Ctrl+C. The time is from the keys to the program's taking the
-# clipboard over with its copy (xclip then loses it and ends), so it holds the
-# whole paste: the clipboard's transfer, the field's change and its drawing.
-# Checks that the field then holds the paste cut at 32,767 characters, and
-# what memory a round keeps, at most 128 MB: Qt's undo history keeps some 30
-# bytes for every character pasted or replaced (about 2 MB for each paste at
-# the limit), and the C library keeps part of the heap that the transfers of
-# the large texts took (from run to run 10 to 40 MB); an uncut field keeps
-# about 300 MB for a round's 10.7 million characters.
-# Prints the median of each size and the memory; fails when a check fails. Needs the
-# release build (scripts/test.sh), Xvfb, openbox, xdotool, xclip.
+# openbox: each text is offered on the clipboard by xclip for one request, p
+# gets Ctrl+V, and once xclip has served it, Ctrl+A and Ctrl+C. The time is from
+# Ctrl+V to the moment the program hands the field's text back through the
+# clipboard, so it holds the whole paste: the transfer, the field's change and
+# its drawing. Checks that the field then holds the paste cut at 32,767
+# characters, and what memory a round keeps, at most 128 MB: Qt's undo history
+# keeps some 30 bytes for every character pasted or replaced (about 2 MB for
+# each paste at the limit); an uncut field keeps about 300 MB for a round's
+# 10.7 million characters. Prints the median of each size and the memory;
+# fails when a check fails. Needs the release build (scripts/test.sh), Xvfb,
+# openbox, xdotool, xclip.
 #   bench/paste_bench.sh [ROUNDS]    (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,29 +37,34 @@ sleep 0.5
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
 before_kb=$(resident_kb)
 
-# Sets elapsed_ms, from the keys to the program's copy, for a paste of $1 sevens.
+# Sets elapsed_ms, from Ctrl+V to the field's text back, for a paste of $1 sevens.
 paste_once() {
-    local size=$1 owner start end text
+    local size=$1 owner start end text=""
     head -c "$size" /dev/zero | tr '\0' 7 >"$work/text"
-    xclip -quiet -selection clipboard -i "$work/text" 2>/dev/null &
+    local kept=$((size < limit ? size : limit))
+    head -c "$kept" "$work/text" >"$work/kept"
+    xclip -quiet -loops 1 -selection clipboard -i "$work/text" 2>/dev/null &
     owner=$!
     sleep 0.2  # xclip owns the clipboard
     start=$(date +%s%N)
-    xdotool key ctrl+v ctrl+a ctrl+c
+    xdotool key ctrl+v
     for _ in $(seq 12000); do
         kill -0 "$owner" 2>/dev/null || break
-        sleep 0.005
+        sleep 0.002
     done
-    end=$(date +%s%N)
     if kill -0 "$owner" 2>/dev/null; then
         kill "$owner"
-        echo "FAILED: no answer to the paste of $size characters within a minute" >&2
+        echo "FAILED: the paste of $size characters was not asked for within a minute" >&2
         return 1
     fi
-    text=$(xclip -o -selection clipboard)
-    local kept=$((size < limit ? size : limit))
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 12000); do
+        text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+        sleep 0.002
+    done
+    end=$(date +%s%N)
     check_equal "the field after a paste of $size characters" "$kept sevens" \
-        "$([ "$text" = "$(head -c "$kept" "$work/text")" ] && echo "$kept sevens" || echo "${#text} characters")"
+        "$([ "$text" = "$(cat "$work/kept")" ] && echo "$kept sevens" || echo "${#text} characters")"
     elapsed_ms=$(((end - start) / 1000000))
 }
 

@@ -70,6 +70,27 @@ for taken in windowclose windowunmap; do
     check_equal "exit code after $taken of the box and Esci" "0" "$exit_code"
 done
 
+# 2c. A paste from a clipboard owner that never answers: the window goes on
+# answering at once, and the field keeps its text.
+start_program
+click_on Edit1
+xdotool type --delay 20 "12"
+echo -n 34 | xclip -quiet -selection clipboard -i 2>/dev/null &
+owner=$!
+sleep 0.2
+kill -STOP "$owner"
+xdotool key ctrl+a ctrl+v
+xdotool key ctrl+a
+check_equal "the window answers while the owner hangs" "12" "$(copy_focused_field)"
+sleep 2.5  # past the time the owner is given
+xdotool key ctrl+a
+check_equal "field unchanged after the owner gave no answer" "12" "$(copy_focused_field)"
+kill -CONT "$owner"
+kill "$owner" 2>/dev/null
+click_on Button2  # <-- Esci
+wait_for_program
+check_equal "exit code after the hung paste and Esci" "0" "$exit_code"
+
 # 3. The exit button.
 start_program
 click_on Button2  # <-- Esci

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/edit.h"
 
-#include <QClipboard>
+#include "platform/ui/native/native.h"
+
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
 
@@ -43,10 +43,11 @@ void TEdit::focusInEvent(QFocusEvent* event)
 // clipboard has no text.
 void TEdit::PasteSomething()
 {
-    const QString pasted = QGuiApplication::clipboard()->text();
-    if (!pasted.isEmpty()) {
-        insert(pasted);  // as paste() does, within the length limit
-    }
+    Native::ReadClipboardText(this, MaxTextLength, [this](const QString& pasted) {
+        if (!pasted.isEmpty() && !isReadOnly()) {
+            insert(pasted);  // as paste() does, within the length limit
+        }
+    });
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

@@ -42,6 +42,6 @@ protected:
 private:
     void CutInsertedLineBreak(const QString& edited);
     // Qt's paste replaces the selection with the clipboard's text, even with
-    // none, and asks the clipboard twice, which a large or slow one makes dear.
+    // none, and waits for the clipboard's owner, twice.
     void PasteSomething();
 };

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QObject;
 class QWidget;
 class QWindow;
 
@@ -55,6 +57,13 @@ public:
 private:
     std::unique_ptr<Filter> filter_;
 };
+
+// Reads the clipboard's text for a paste, at most `maxCharacters` of it, and
+// hands it to `done`: empty when there is none or its owner does not answer.
+// On X11 the transfer runs in the event loop, so that a slow or hung owner never
+// makes the window wait (clipboard_xcb.cpp); elsewhere the clipboard answers
+// at once (clipboard_portable.cpp). Not called once `context` is gone.
+void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<void(const QString&)> done);
 
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window system facts on X11, read through Qt's own xcb connection.
 #include "platform/ui/native/native.h"
+#include "platform/ui/native/xcb_connection.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,24 +19,9 @@ namespace Native {
 
 namespace {
 
-template <class Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t* Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const ReplyPointer<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using Xcb::Atom;
+using Xcb::Connection;
+using Xcb::ReplyPointer;
 
 // Whether the window manager lists `atom` in _NET_SUPPORTED.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom)

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clipboard's text on X11, asked for as an ordinary X client does
+// (ConvertSelection, then the property it is written to, piece by piece for a
+// large text), with the answer taken from the event loop. Qt's own clipboard
+// waits for the owner instead, 5 s for each of its requests: a hung owner froze
+// the window for 15 s.
+#include "platform/ui/native/native.h"
+#include "platform/ui/native/xcb_connection.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QClipboard>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+namespace Native {
+
+namespace {
+
+using Xcb::Atom;
+using Xcb::ReplyPointer;
+
+// How long the owner may leave a request, or a piece of a large text, unanswered.
+constexpr int answerTimeoutMs = 2000;
+
+// One paste's transfer. A child of the object it reads for, so that it ends with
+// it; deletes itself when the transfer ends.
+class ClipboardRead : public QObject, public QAbstractNativeEventFilter {
+public:
+    ClipboardRead(xcb_connection_t* connection, QObject* context, qsizetype maxCharacters,
+                  std::function<void(const QString&)> done)
+        : QObject(context),
+          connection_(connection),
+          maxBytes_(4 * maxCharacters),  // UTF-8: at most four bytes a character
+          maxCharacters_(maxCharacters),
+          done_(std::move(done)),
+          window_(xcb_generate_id(connection)),
+          property_(Atom(connection, "METALLICHE_PASTE")),
+          incremental_(Atom(connection, "INCR"))
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_convert_selection(connection, window_, Atom(connection, "CLIPBOARD"), Atom(connection, "UTF8_STRING"),
+                              property_, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        timeout_.setSingleShot(true);
+        connect(&timeout_, &QTimer::timeout, this, [this] { Finish(); });
+        timeout_.start(answerTimeoutMs);
+    }
+
+    ~ClipboardRead() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t" || finished_) {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int type = event->response_type & ~0x80;
+        if (type == XCB_SELECTION_NOTIFY) {
+            const auto* notify = static_cast<const xcb_selection_notify_event_t*>(message);
+            if (notify->requestor != window_) {
+                return false;
+            }
+            if (notify->property == XCB_ATOM_NONE) {
+                Finish();  // no text on the clipboard
+            } else {
+                ReadProperty(true);
+            }
+            return true;
+        }
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (change->window != window_) {
+                return false;
+            }
+            if (inPieces_ && change->atom == property_ && change->state == XCB_PROPERTY_NEW_VALUE) {
+                ReadProperty(false);
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The property, deleted as it is read (which asks a piece-wise sender for
+    // the next piece). Kept up to the field's limit; the rest is read and dropped.
+    void ReadProperty(bool first)
+    {
+        const ReplyPointer<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                                    UINT32_MAX / 4),
+                                   nullptr),
+            &std::free);
+        xcb_flush(connection_);
+        if (!reply) {
+            Finish();
+            return;
+        }
+        const int length = xcb_get_property_value_length(reply.get());
+        if (first && reply->type == incremental_) {
+            inPieces_ = true;  // the pieces follow, each announced by a property change
+            timeout_.start(answerTimeoutMs);
+            return;
+        }
+        const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
+        text_.append(bytes, std::min<qsizetype>(length, std::max<qsizetype>(0, maxBytes_ - text_.size())));
+        if (!inPieces_ || length == 0) {
+            Finish();
+            return;
+        }
+        timeout_.start(answerTimeoutMs);
+    }
+
+    // Hands over what came, nothing where the owner did not answer.
+    void Finish()
+    {
+        finished_ = true;
+        timeout_.stop();
+        done_(QString::fromUtf8(text_).left(maxCharacters_));
+        deleteLater();
+    }
+
+    xcb_connection_t* connection_;
+    qsizetype maxBytes_;
+    qsizetype maxCharacters_;
+    std::function<void(const QString&)> done_;
+    xcb_window_t window_;
+    xcb_atom_t property_;
+    xcb_atom_t incremental_;
+    QByteArray text_;
+    QTimer timeout_;
+    bool inPieces_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<void(const QString&)> done)
+{
+    xcb_connection_t* connection = Xcb::Connection();
+    if (!connection) {
+        done(QGuiApplication::clipboard()->text().left(maxCharacters));
+        return;
+    }
+    new ClipboardRead(connection, context, maxCharacters, std::move(done));
+}
+
+}  // namespace Native
