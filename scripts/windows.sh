@@ -94,9 +94,6 @@ fi
 wineserver --kill 2>/dev/null || true  # the one that set the prefix up, or a stale one
 wineserver --persistent
 trap 'wineserver --kill' EXIT
-# Wine's own services start with the first program and stay; started here,
-# they hold none of the tests' output pipes open.
-wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
 
 # Configure, build, test under Wine, make the zip (CMakePresets.json).
 export METALLICHE_WINDOWS_QT=$qt
