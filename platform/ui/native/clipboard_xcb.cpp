@@ -53,11 +53,14 @@ public:
         timeout_.start(answerTimeoutMs);
     }
 
+    // The connection lasts as long as the application object.
     ~ClipboardRead() override
     {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        xcb_destroy_window(connection_, window_);
-        xcb_flush(connection_);
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            application->removeNativeEventFilter(this);
+            xcb_destroy_window(connection_, window_);
+            xcb_flush(connection_);
+        }
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
