@@ -5,16 +5,27 @@
 
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
 QStringList heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
+// Qt may report a lost connection from two threads at once: one line, from the
+// first; the other waits for the end.
 [[noreturn]] void EndWith(const char* line)
 {
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set()) {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+    }
     std::fputs(line, stderr);
     std::_Exit(1);
 }

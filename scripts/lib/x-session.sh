@@ -4,30 +4,46 @@
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
-    x_session_wm=""
     # Qt asks for a runtime directory, which only a login session gives.
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         export XDG_RUNTIME_DIR=$x_session_dir/runtime
         mkdir -m 700 "$XDG_RUNTIME_DIR"
     fi
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+    # Again when one of the two ends at once: with many servers starting side by
+    # side, a new one has now and then gone again before openbox reached it.
+    local attempt
+    for attempt in 1 2 3; do
+        start_x_server_and_wm "${1:-1024x768}" && return 0
+        echo "X session, attempt $attempt: $(cat "$x_session_dir/xvfb.log" "$x_session_dir/wm.log" 2>/dev/null)" >&2
+        kill ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
+        wait ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
+    done
+    stop_x_session  # nothing left running to hold the caller's output open
+    return 1
+}
+
+# One try of start_x_session: Xvfb, then openbox, each alive and answering.
+start_x_server_and_wm() {
+    x_session_wm=""
+    rm -f "$x_session_dir/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
         3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_xvfb=$!
     for _ in $(seq 200); do
         [ -s "$x_session_dir/display" ] && break
+        kill -0 "$x_session_xvfb" 2>/dev/null || return 1
         sleep 0.05
     done
-    [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; stop_x_session; return 1; }
+    [ -s "$x_session_dir/display" ] || return 1
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
     openbox --sm-disable >"$x_session_dir/wm.log" 2>&1 &
     x_session_wm=$!
     # Generous: a loaded machine with two cores has taken over 10 s.
     for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$x_session_wm" 2>/dev/null || return 1
         sleep 0.05
     done
-    echo "openbox did not start: $(cat "$x_session_dir/wm.log")" >&2
-    stop_x_session  # nothing left running to hold the caller's output open
     return 1
 }
 
