@@ -41,7 +41,12 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/s
 include(${PROJECT_SOURCE_DIR}/packaging/windows/mingw_runtime.cmake)
 mingw_runtime_dlls(runtime_dlls)
 install(FILES ${runtime_dlls} DESTINATION .)
-install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm DESTINATION translations)
+set(italian_texts ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm)
+if(EXISTS ${italian_texts})
+    install(FILES ${italian_texts} DESTINATION translations)
+else()  # a Qt without its translations (MSYS2 has them in mingw-w64-x86_64-qt6-translations)
+    message(WARNING "No ${italian_texts}: the zip will show Qt's own texts in English")
+endif()
 # Installing with --strip (as the zip is made) strips the libraries too, of
 # which the compiler's C++ runtime alone carries 20 MB of debugging symbols.
 install(CODE "set(strip \"${CMAKE_STRIP}\")")
