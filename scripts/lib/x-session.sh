@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
 # start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
+# X_SESSION_WM names another window manager's command line, for instance
+# "dbus-run-session -- mutter --x11 --replace --sm-disable".
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -36,7 +38,8 @@ start_x_server_and_wm() {
     done
     [ -s "$x_session_dir/display" ] || return 1
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
-    openbox --sm-disable >"$x_session_dir/wm.log" 2>&1 &
+    # shellcheck disable=SC2086  # a command line, split into its words
+    ${X_SESSION_WM:-openbox --sm-disable} >"$x_session_dir/wm.log" 2>&1 &
     x_session_wm=$!
     # Generous: a loaded machine with two cores has taken over 10 s.
     for _ in $(seq 600); do
