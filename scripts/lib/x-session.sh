@@ -17,8 +17,7 @@ start_x_session() {
     for attempt in 1 2 3; do
         start_x_server_and_wm "${1:-1024x768}" && return 0
         echo "X session, attempt $attempt: $(cat "$x_session_dir/xvfb.log" "$x_session_dir/wm.log" 2>/dev/null)" >&2
-        kill ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
-        wait ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
+        end_x_processes
     done
     stop_x_session  # nothing left running to hold the caller's output open
     return 1
@@ -50,9 +49,13 @@ start_x_server_and_wm() {
     return 1
 }
 
-stop_x_session() {
+end_x_processes() {
     kill ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
     wait ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
+}
+
+stop_x_session() {
+    end_x_processes
     rm -rf "$x_session_dir"
 }
 

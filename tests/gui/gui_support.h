@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/shown_report.h"
 #include "support/window_table.h"
 #include "window/form1.h"
 
@@ -30,11 +31,10 @@ std::unique_ptr<TForm1> ShowNewForm();
 // A fresh window, not shown.
 std::unique_ptr<TForm1> NewForm();
 
-// The error box's text for a text that is not an integer: the quoted text set
-// apart between U+2068 and U+2069, so that its direction cannot reorder the rest.
+// The error box's text for a text that is not an integer (ShownReport).
 inline QString ConversionReport(const QString& quoted)
 {
-    return QStringLiteral("'") + QChar(0x2068) + quoted + QChar(0x2069) + QStringLiteral("' is not a valid integer value.");
+    return QString::fromStdString(ShownReport("'" + quoted.toStdString() + "' is not a valid integer value"));
 }
 
 struct SeenBox {
