@@ -184,11 +184,12 @@ TEST(WindowBehaviour, ARejectedTextShowsOneErrorBoxPerClickAndChangesNothing)
 TEST(WindowBehaviour, TheErrorQuotesTheFirstRejectedFieldAsPlainText)
 {
     const auto form = ShowNewForm();
-    struct Case { const char* p; const char* f0; const char* f1; const char* n; QString shown; };
+    struct Case { QString p, f0, f1, n, shown; };
     for (const auto& c : {Case{"1", "0", "", "10", ConversionReport("")},
                           Case{"1", "<b>2</b>", "x", "y", ConversionReport("<b>2</b>")},
                           Case{"1", "0", "1", "%s%n%x", ConversionReport("%s%n%x")},
-                          Case{"1", "0", "1", "7 ", ConversionReport("7 ")}}) {
+                          Case{"1", "0", "1", "7 ", ConversionReport("7 ")},
+                          Case{"1", "0", "1", QChar(0xFEFF) + QString("7"), ConversionReport(QChar(0xFEFF) + QString("7"))}}) {
         SetInputs(*form, c.p, c.f0, c.f1, c.n);
         const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
         ASSERT_EQ(boxes.size(), 1U);

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStringDecoder>
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,9 +29,12 @@ QString TitleFromExecutable(const QString& path)
 
 namespace {
 
+// Every character as it stands: a text that begins with U+FEFF (the quoted
+// part may) keeps it, where QString::fromUtf8 takes it for a byte order mark.
 QString FromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // The message as shown: a quoted outside text between Unicode's first-strong
