@@ -11,7 +11,8 @@
 // Prints "MILLISECONDS PEAK_KIB SHARED_OBJECTS": the time from the start to
 // that frame, the program's peak resident memory, and the shared objects it had
 // mapped then; then ends the program. Exit code 1 when no frame came within
-// 20 s, 2 when the display cannot be watched.
+// 20 s, 2 when the display cannot be watched, 3 when weston's protocol dump
+// ended before a frame was seen (the watch, not the program, failed).
 //
 // x11-first prints what the very first damage showed instead: "content" or
 // "empty", its size, and the window's size a moment after the frame with
@@ -216,16 +217,24 @@ public:
             char chunk[4096];
             const ssize_t got = read(descriptor_, chunk, sizeof chunk);
             if (got <= 0) {
+                ended_ = true;
                 return std::nullopt;
             }
             buffer_.append(chunk, static_cast<std::size_t>(got));
         }
     }
 
+    // Whether the writer has closed its end.
+    [[nodiscard]] bool Ended() const { return ended_; }
+
 private:
     int descriptor_;
     std::string buffer_;
+    bool ended_ = false;
 };
+
+// Set when the Wayland watch lost its view: the protocol dump ended first.
+bool dumpEnded = false;
 
 // The time to the first committed buffer on Wayland, and the process, still running.
 std::optional<Clock::duration> OnWayland(char* const* argv, pid_t& program)
@@ -271,6 +280,7 @@ std::optional<Clock::duration> OnWayland(char* const* argv, pid_t& program)
             seen = Clock::now() - start;
         }
     }
+    dumpEnded = !seen && lines.Ended();
     kill(dump, SIGTERM);
     waitpid(dump, nullptr, 0);
     close(ends[0]);
@@ -297,6 +307,10 @@ int main(int argc, char* argv[])
     }
     const std::size_t objects = seen ? SharedObjects(program) : 0;
     const long peak = End(program);
+    if (!seen && dumpEnded) {
+        std::fputs("first_frame: the protocol dump ended before a frame was seen\n", stderr);
+        return 3;
+    }
     if (!seen) {
         std::fputs("first_frame: no frame within 20 s\n", stderr);
         return 1;

@@ -66,7 +66,11 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& own)
 }
 
 // first_frame MODE PROGRAM: false unless it saw the program's first frame.
-bool StartOnce(const char* mode, const char* program, std::vector<std::string> environment, Start& start)
+// first_frame's exit code when its view of the display, not the program, failed.
+constexpr int watchLost = 3;
+
+// One start seen by first_frame; its exit code, or -1 when it could not run.
+int WatchOnce(const char* mode, const char* program, std::vector<std::string> environment, Start& start)
 {
     int ends[2];
     if (pipe(ends) != 0) {
@@ -96,10 +100,28 @@ bool StartOnce(const char* mode, const char* program, std::vector<std::string> e
     }
     close(ends[0]);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return false;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
     }
-    return std::sscanf(output.c_str(), "%lf %lf %lf", &start.milliseconds, &start.peakKiB, &start.sharedObjects) == 3;
+    if (WEXITSTATUS(status) != 0) {
+        return WEXITSTATUS(status);
+    }
+    return std::sscanf(output.c_str(), "%lf %lf %lf", &start.milliseconds, &start.peakKiB, &start.sharedObjects) == 3
+               ? 0
+               : -1;
+}
+
+// A start and its first frame, once more where the watch lost its view (now
+// and then weston's protocol dump ends early on a loaded machine).
+bool StartOnce(const char* mode, const char* program, const std::vector<std::string>& environment, Start& start)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int status = WatchOnce(mode, program, environment, start);
+        if (status != watchLost) {
+            return status == 0;
+        }
+    }
+    return false;
 }
 
 double Quantile(std::vector<double> values, double q)
