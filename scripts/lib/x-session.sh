@@ -59,9 +59,23 @@ stop_x_session() {
     rm -rf "$x_session_dir"
 }
 
+# The id of the first mapped window whose name matches PATTERN, waited for up
+# to SECONDS; empty when none came. Polled, not with xdotool's --sync: a window
+# that goes away while xdotool looks at it (Wine's short-lived ones do) ends
+# xdotool with an X error, and a search again finds the rest.
+find_window() {  # find_window PATTERN SECONDS
+    local id="" end=$((SECONDS + $2))
+    while :; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] || [ "$SECONDS" -ge "$end" ] && break
+        sleep 0.05
+    done
+    echo "$id"
+}
+
 # The id of the main window, once it is mapped with its caption.
 main_window_id() {
-    xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1
+    find_window '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' 30
 }
 
 # Waits up to 5 s for the program started as $app to end by itself; sets

@@ -31,7 +31,7 @@ wine_setting 'HKCU\Software\Wine\Fonts\Replacements' 'Microsoft Sans Serif' 'Lib
 start_program() {
     "${wine[@]}" "$program" >/dev/null 2>&1 &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' | head -n 1)
+    window=$(main_window_id)
     check_equal "window shown" "yes" "$([ -n "$window" ] && echo yes || echo no)"
     [ -n "$window" ] || { report_checks; exit 1; }
     xdotool windowactivate --sync "$window"
@@ -59,7 +59,7 @@ check_results 20 15994428 38613965 1
 click_on Edit1
 xdotool key ctrl+a && xdotool type --delay 20 "abc"
 click_on Button1
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
+box=$(find_window '^metalliche$' 10)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 xdotool windowactivate --sync "$box" key Return
 sleep 0.5

@@ -35,7 +35,7 @@ start_program
 click_on Edit1
 xdotool type --delay 20 "abc"
 click_on Button1
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
+box=$(find_window '^metalliche$' 10)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 centre() { awk -F'[ ,x]' '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
 read -r box_x box_y < <(centre "$(frame_geometry "$box")")
@@ -59,7 +59,7 @@ for taken in windowclose windowunmap; do
     click_on Edit1
     xdotool type --delay 20 "abc"
     click_on Button1
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^metalliche$' | head -n 1)
+    box=$(find_window '^metalliche$' 10)
     xdotool "$taken" "$box"
     sleep 0.3
     click_on Edit1
