@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QProxyStyle>
 #include <QSysInfo>
 #include <QTextLayout>
 #include <QTest>
@@ -129,3 +130,34 @@ TEST(ErrorBox, AQuotedTextCannotReorderTheMessageAroundIt)
 }
 
 }  // namespace
+
+// A style whose dialog buttons show icons, as KDE's and some others' do.
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Qt's pixmap cache keeps every icon drawn: the boxes share theirs, so that
+// box after box costs nothing more.
+TEST(ErrorBox, EveryBoxSharesItsIcons)
+{
+    QApplication::setStyle(new ButtonsWithIcons);  // this test's process only
+    const auto form = ShowNewForm();
+    SetInputs(*form, "abc", "0", "1", "1");
+    std::vector<SeenBox> boxes;
+    for (int i = 0; i < 3; ++i) {
+        const auto seen = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        boxes.insert(boxes.end(), seen.begin(), seen.end());
+    }
+    ASSERT_EQ(boxes.size(), 3U);
+    for (const SeenBox& box : boxes) {
+        EXPECT_NE(box.okIconKey, 0);
+        EXPECT_EQ(box.okIconKey, boxes[0].okIconKey);
+        EXPECT_NE(box.stopIconKey, 0);
+        EXPECT_EQ(box.stopIconKey, boxes[0].stopIconKey);
+    }
+}

@@ -69,7 +69,8 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
                         static_cast<int>(box->buttons().size()), box->textFormat(),
                         box->windowModality(), boxInterface->text(QAccessible::Description), names,
                         box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown, whole,
-                        areaOf(textWidget), areaOf(icon), areaOf(box->button(QMessageBox::Ok)), box->rect()});
+                        areaOf(textWidget), areaOf(icon), areaOf(box->button(QMessageBox::Ok)), box->rect(),
+                        box->button(QMessageBox::Ok)->icon().cacheKey(), icon ? icon->pixmap().cacheKey() : 0});
         box->button(QMessageBox::Ok)->click();
     });
     timer.start();

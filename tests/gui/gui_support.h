@@ -55,6 +55,8 @@ struct SeenBox {
     QRect iconArea;               // the stop icon, likewise
     QRect buttonArea;             // the OK button, likewise
     QRect inside;                 // the box's own rectangle, likewise
+    qint64 okIconKey;             // the OK button's icon, as Qt's pixmap cache knows it
+    qint64 stopIconKey;           // the stop icon's pixmap, likewise
 };
 
 // Runs `action`, closing with OK every modal message box it shows, and

@@ -3,6 +3,8 @@
 
 #include "platform/ui/native/native.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
@@ -90,6 +93,34 @@ QPlainTextEdit* LongText(const QString& message, const QFont& font, const QSize&
     return text;
 }
 
+// Qt gives every box's OK button an icon of its own, which its pixmap cache
+// then keeps drawn for each box: the boxes share one, made again only when the
+// style or the icon theme has changed.
+void ShareOkIcon(QAbstractButton* ok)
+{
+    struct Shared {
+        QIcon icon;
+        QString style;
+        QString theme;
+    };
+    static Shared* shared = nullptr;
+    if (!ok || ok->icon().isNull()) {
+        return;
+    }
+    const QString style = ok->style()->name();
+    const QString theme = QIcon::themeName();
+    if (!shared) {
+        shared = new Shared{ok->icon(), style, theme};
+        qAddPostRoutine([] {
+            delete shared;
+            shared = nullptr;
+        });
+    } else if (shared->style != style || shared->theme != theme) {
+        *shared = {ok->icon(), style, theme};
+    }
+    ok->setIcon(shared->icon);
+}
+
 }  // namespace
 
 void ShowErrorBox(const QString& caption, const QString& message, QWidget* parent)
@@ -98,6 +129,7 @@ void ShowErrorBox(const QString& caption, const QString& message, QWidget* paren
     box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
     box.setAccessibleDescription(message);  // what a screen reader announces with the alert
     box.setWindowModality(Qt::ApplicationModal);
+    ShareOkIcon(box.button(QMessageBox::Ok));
 
     const QRect screen = AvailableGeometry(parent);
     const QSize room = screen.size() - QSize(otherWidth, otherHeight);
