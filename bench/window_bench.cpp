@@ -5,7 +5,8 @@
 //   content as the display server sees it (first_frame.cpp), with peak memory
 //   and the shared objects mapped, in interleaved pairs (ours and plain in a
 //   shuffled order) on a real X server (Xvfb with openbox) and on a headless
-//   Wayland compositor (weston), each started here when installed;
+//   Wayland compositor (weston), each started here when installed; our peak
+//   on Wayland at most 1.15 times our peak on X11;
 // - one click of "Calcola" that changes every result field, offscreen, after
 //   which each of them must show its new text on the screen.
 // Any failed check fails the benchmark and gives exit code 1. --pairs=N sets
@@ -41,6 +42,11 @@ extern char** environ;
 namespace {
 
 int pairs = 41;
+
+// Our program's median peak on X11, once that benchmark has run: on Wayland it
+// may take at most this much more.
+double x11PeakKiB = 0;
+constexpr double waylandPeakAllowance = 1.15;
 
 struct Start {
     double milliseconds = 0;
@@ -173,6 +179,16 @@ void StartupPairs(benchmark::State& state, const char* mode, const std::vector<s
     state.counters["rss_ratio"] = Quantile(memoryRatio, 0.5);
     state.counters["so_ours"] = Quantile(oursObjects, 0.5);
     state.counters["so_plain"] = Quantile(plainObjects, 0.5);
+    const double peakKiB = Quantile(oursKiB, 0.5);
+    if (std::strcmp(mode, "x11") == 0) {
+        x11PeakKiB = peakKiB;
+    } else if (x11PeakKiB > 0) {
+        state.counters["rss_to_x11"] = peakKiB / x11PeakKiB;
+        if (peakKiB > waylandPeakAllowance * x11PeakKiB) {
+            checks::Fail(state, "peak memory on Wayland " + std::to_string(peakKiB / x11PeakKiB) +
+                                    " times that on X11");
+        }
+    }
 }
 
 void BM_Startup_X11(benchmark::State& state)

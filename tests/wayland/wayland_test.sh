@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a Wayland session (a headless weston), with no X server
-# to fall back on: it picks Qt's Wayland platform by itself, keeps running, and
-# sends its window's caption and app id over the Wayland protocol.
+# to fall back on: it picks Qt's Wayland platform by itself, keeps running,
+# loads no OpenGL driver, and sends its window's caption and app id over the
+# Wayland protocol.
 set -uo pipefail
 program=$(realpath "$1")
 app_id=$2
@@ -20,10 +21,26 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-# Still running after 3 s, so that timeout ends it: 124.
+wait_for_frame() {  # wait_for_frame LOG: the first buffer committed, as the trace says
+    for _ in $(seq 200); do
+        grep -q 'wl_surface@[0-9]*\.commit()' "$1" && break
+        sleep 0.05
+    done
+}
+
+# Drawn in shared memory as on X11, with no OpenGL driver loaded, and nothing
+# said about it; still running after 3 s.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
-    timeout 3 "$program" >"$runtime/program.log" 2>&1
-check_equal "runs on Wayland until stopped" 124 $?
+    "$program" >"$runtime/program.log" 2>&1 &
+app=$!
+wait_for_frame "$runtime/program.log"
+drivers=$(grep -oE '[^/]*(_mesa|libLLVM|_dri|libgallium)[^/]*\.so[^/ ]*$' "/proc/$app/maps" | sort -u | tr '\n' ' ')
+sleep 3
+check_command "runs on Wayland until stopped" kill -0 "$app"
+kill "$app" 2>/dev/null
+wait "$app" 2>/dev/null
+check_equal "OpenGL drivers mapped" "" "$drivers"
+check_equal "what it says" "" "$(grep -v '^\[' "$runtime/program.log")"
 check_equal "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
 check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"
 
@@ -32,10 +49,7 @@ check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_i
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
     "$program" >"$runtime/lost.log" 2>&1 &
 app=$!
-for _ in $(seq 200); do
-    grep -q 'wl_surface@[0-9]*\.commit()' "$runtime/lost.log" && break
-    sleep 0.05
-done
+wait_for_frame "$runtime/lost.log"
 kill -9 "$weston"
 { wait "$weston"; } 2>/dev/null
 timeout 5 tail --pid="$app" -f /dev/null

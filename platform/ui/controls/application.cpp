@@ -80,6 +80,7 @@ TApplication::TApplication(int& argc, char** argv)
       destroyedWatch_([this] { return mainForm_; }, Native::Gone::Destroyed, [this] { Terminate(); })
 {
     Application = this;
+    Native::DrawInSharedMemory();
     // Qt's own texts (the fields' context menu, the box's button) in the
     // user's language; the program's own texts are those stored.
     if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QMessageLogContext;
 class QObject;
 class QWidget;
 class QWindow;
@@ -15,7 +16,9 @@ class QWindow;
 // What the platform knows and Qt does not tell. The window system's part has
 // one implementation for X11 (native_xcb.cpp); elsewhere the frame is read
 // from Windows (frame_windows.cpp) or left to Qt (frame_portable.cpp), and the
-// rest is portable (native_portable.cpp). Chosen when the project is configured.
+// rest is portable (native_portable.cpp); the way windows are drawn is
+// Wayland's concern alone (buffers_wayland.cpp). Chosen when the project is
+// configured.
 namespace Native {
 
 // The faces that stored descriptions name and this platform lacks, replaced
@@ -64,6 +67,17 @@ private:
 // makes the window wait (clipboard_xcb.cpp); elsewhere the clipboard answers
 // at once (clipboard_portable.cpp). Not called once `context` is gone.
 void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<void(const QString&)> done);
+
+// Has Qt draw the windows in shared memory, as it does on X11: on Wayland it
+// would load an OpenGL driver for them (Mesa's, with LLVM: some 50 MiB) that
+// nothing here draws with. Before the first window is made; a choice the user
+// made in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands (buffers_wayland.cpp;
+// nothing to do elsewhere, buffers_portable.cpp).
+void DrawInSharedMemory();
+
+// Whether `message` is Qt's notice that it found no OpenGL integration by the
+// name that DrawInSharedMemory gave it, which it prints at every start.
+[[nodiscard]] bool IsSharedMemoryNotice(const QMessageLogContext& context, const QString& message);
 
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.

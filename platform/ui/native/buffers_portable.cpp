@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/native/native.h"
+
+// Where Qt draws in shared memory (or the platform's own way) by itself.
+namespace Native {
+
+void DrawInSharedMemory() {}
+
+bool IsSharedMemoryNotice(const QMessageLogContext&, const QString&)
+{
+    return false;
+}
+
+}  // namespace Native
