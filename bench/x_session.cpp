@@ -112,7 +112,8 @@ XSession::XSession()
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     windowManager_ = Spawn({"openbox", "--sm-disable"}, &actions, environment.data());
     posix_spawn_file_actions_destroy(&actions);
-    for (int i = 0; i < 200 && windowManager_ != 0; ++i) {
+    // Up to 30 s: a loaded machine has taken over 10.
+    for (int i = 0; i < 1200 && windowManager_ != 0; ++i) {
         if (WindowManagerRunning(display_)) {
             return;
         }
