@@ -41,7 +41,7 @@ centre() { awk -F'[ ,x]' '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1
 read -r box_x box_y < <(centre "$(frame_geometry "$box")")
 read -r window_x window_y < <(centre "$(frame_geometry "$window")")
 check_command "error box centred on the window ($box_x,$box_y against $window_x,$window_y)" \
-    test $((box_x - window_x)) -ge -2 -a $((box_x - window_x)) -le 2 -a $((box_y - window_y)) -ge -30 -a $((box_y - window_y)) -le 30
+    test $((box_x - window_x)) -ge -2 -a $((box_x - window_x)) -le 2 -a $((box_y - window_y)) -ge -2 -a $((box_y - window_y)) -le 2
 xdotool windowactivate --sync "$box" key Return
 sleep 0.3
 check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"

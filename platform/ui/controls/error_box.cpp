@@ -12,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -121,11 +123,46 @@ void ShareOkIcon(QAbstractButton* ok)
     ok->setIcon(shared->icon);
 }
 
+// Qt centres a box on its parent by an estimate of the frames that comes out
+// tens of pixels off under some window managers (the box's frame taken for
+// the parent's, invisible borders counted). Where the window manager tells
+// the box's frame before it maps, the box's frame is centred on the parent's,
+// within the parent's screen.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // laid out at its final size, placed by Qt
+        const QWidget* parent = parentWidget();
+        QWindow* handle = windowHandle();
+        if (event->spontaneous() || !parent || !handle || !Native::RequestFrameExtents(*handle)) {
+            return;
+        }
+        const std::optional<QMargins> extents = Native::FrameExtents(*handle);
+        const qreal ratio = handle->devicePixelRatio();
+        const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
+        const QMargins frame(logical(extents->left()), logical(extents->top()), logical(extents->right()),
+                             logical(extents->bottom()));
+        const QSize outer = size().grownBy(frame);
+        const QRect available = AvailableGeometry(parent);
+        QPoint corner = parent->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+        const auto within = [](int at, int first, int end, int length) {
+            return std::clamp(at, first, std::max(first, end - length));
+        };
+        corner.setX(within(corner.x(), available.left(), available.right() + 1, outer.width()));
+        corner.setY(within(corner.y(), available.top(), available.bottom() + 1, outer.height()));
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    }
+};
+
 }  // namespace
 
 void ShowErrorBox(const QString& caption, const QString& message, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
+    CentredBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
     box.setAccessibleDescription(message);  // what a screen reader announces with the alert
     box.setWindowModality(Qt::ApplicationModal);
