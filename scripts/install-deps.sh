@@ -28,6 +28,9 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # a headless Wayland compositor, and a real X server, window manager and
         # input, for the tests of the real program
         weston xvfb openbox xdotool xclip wmctrl x11-utils x11-xserver-utils
+        # GNOME's and KDE's window managers (KWin with its usual frame), each
+        # run in a session bus of its own
+        mutter kwin-x11 kwin-style-breeze dbus-daemon dbus-bin
         # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and
         # AppStream validators, lintian, hardening-check, man
         dpkg-dev file desktop-file-utils appstream lintian devscripts man-db

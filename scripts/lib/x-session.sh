@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
 # start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
-# X_SESSION_WM names another window manager's command line, for instance
-# "dbus-run-session -- mutter --x11 --replace --sm-disable".
+# X_SESSION_WM names the window manager: openbox (the default), mutter
+# (GNOME's) or kwin (KDE's), the last two each in a session bus of its own.
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -37,8 +37,7 @@ start_x_server_and_wm() {
     done
     [ -s "$x_session_dir/display" ] || return 1
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
-    # shellcheck disable=SC2086  # a command line, split into its words
-    ${X_SESSION_WM:-openbox --sm-disable} >"$x_session_dir/wm.log" 2>&1 &
+    run_window_manager >"$x_session_dir/wm.log" 2>&1 &
     x_session_wm=$!
     # Generous: a loaded machine with two cores has taken over 10 s.
     for _ in $(seq 600); do
@@ -47,6 +46,24 @@ start_x_server_and_wm() {
         sleep 0.05
     done
     return 1
+}
+
+run_window_manager() {
+    case "${X_SESSION_WM:-openbox}" in
+        openbox) exec openbox --sm-disable ;;
+        mutter) exec dbus-run-session -- mutter --x11 --replace --sm-disable ;;
+        # KWin asks the session bus to start its helpers, which need the display.
+        kwin) exec dbus-run-session -- bash -c \
+            'dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace' ;;
+        *) echo "X_SESSION_WM: no window manager called '$X_SESSION_WM' here" >&2; return 1 ;;
+    esac
+}
+
+# The name the running window manager gives itself (EWMH), in lower case.
+window_manager_name() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p' | tr '[:upper:]' '[:lower:]'
 }
 
 end_x_processes() {

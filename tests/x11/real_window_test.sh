@@ -3,7 +3,8 @@
 # The real program in a real X server with a window manager, driven with
 # xdotool as a person would: type, click, read the fields back through the
 # clipboard, answer the error box, maximise, go full screen, move, and leave
-# by each way out, also when its window or its display is taken away.
+# by each way out, also when its window or its display is taken away. Under
+# openbox, or the window manager that X_SESSION_WM names (x-session.sh).
 set -uo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
@@ -12,6 +13,7 @@ source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
 trap stop_x_session EXIT
+check_equal "window manager" "${X_SESSION_WM:-openbox}" "$(window_manager_name)"
 
 start_program() {
     "$program" 2>/dev/null &
@@ -102,7 +104,13 @@ check_equal "exit code after Esci" "0" "$exit_code"
 # request answered without a loop of configure requests; full screen; a move.
 start_program
 settled_frame "203,172 475x380" >/dev/null
-read -r _ _ area_width area_height _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+read -r screen_size < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
+# The whole screen where the window manager states no work area (KWin with no panel).
+if xprop -root _NET_WORKAREA | grep -q '='; then
+    read -r _ _ area_width area_height _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+else
+    IFS=x read -r area_width area_height <<<"$screen_size"
+fi
 events=$(mktemp)
 xev -id "$window" -event structure >"$events" 2>&1 &
 xev_pid=$!
@@ -117,7 +125,6 @@ configures=$(grep -c ConfigureNotify "$events")
 check_command "maximise and restore answered in a few configure events ($configures)" test "$configures" -le 8
 rm -f "$events"
 wmctrl -i -r "$window" -b add,fullscreen
-read -r screen_size < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
 check_equal "full screen" "0,0 $screen_size" "$(settled_frame "0,0 $screen_size")"
 wmctrl -i -r "$window" -b remove,fullscreen
 check_equal "back from full screen" "203,172 475x380" "$(settled_frame "203,172 475x380")"

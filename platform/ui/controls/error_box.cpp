@@ -124,10 +124,11 @@ void ShareOkIcon(QAbstractButton* ok)
 }
 
 // Qt centres a box on its parent by an estimate of the frames that comes out
-// tens of pixels off under some window managers (the box's frame taken for
-// the parent's, invisible borders counted). Where the window manager tells
-// the box's frame before it maps, the box's frame is centred on the parent's,
-// within the parent's screen.
+// tens of pixels off under some window managers (the parent's frame taken
+// whole for the box's, invisible borders counted). Where the window manager
+// states the frames, the box's frame is centred on the parent's, within the
+// parent's screen: the box's own frame as told before it maps, else the
+// parent's, the likeliest (KWin tells none before).
 class CentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -138,10 +139,15 @@ protected:
         QMessageBox::showEvent(event);  // laid out at its final size, placed by Qt
         const QWidget* parent = parentWidget();
         QWindow* handle = windowHandle();
-        if (event->spontaneous() || !parent || !handle || !Native::RequestFrameExtents(*handle)) {
+        if (event->spontaneous() || !parent || !handle || !parent->windowHandle()) {
             return;
         }
-        const std::optional<QMargins> extents = Native::FrameExtents(*handle);
+        const std::optional<QMargins> extents = Native::RequestFrameExtents(*handle)
+                                                    ? Native::FrameExtents(*handle)
+                                                    : Native::FrameExtents(*parent->windowHandle());
+        if (!extents) {
+            return;
+        }
         const qreal ratio = handle->devicePixelRatio();
         const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
         const QMargins frame(logical(extents->left()), logical(extents->top()), logical(extents->right()),
