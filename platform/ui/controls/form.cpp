@@ -100,15 +100,22 @@ void TForm::SetColor(Graphics::TColor color)
     surface_->setPalette(palette);
 }
 
-// move() places the outer frame, resize() sizes the client area: take the
-// frame off the stored size. The frame is known only once the window manager
-// has framed the window, so the fit is made again then, once; after that the
-// window manager and the user own the geometry (maximise, full screen, moves).
+// Before the window manager has framed the window, move() places the outer
+// frame and resize() sizes the client area: take the frame off the stored size.
+// The frame is known only once the window is framed, so the fit is made again
+// then, once, by the client area itself: Qt learns the frame only from a move
+// of the client, which a window manager that moves the frame alone (KWin, to
+// keep it on the screen) never makes. After that the window manager and the
+// user own the geometry (maximise, full screen, moves).
 void TForm::ApplyBounds()
 {
     const QWindow* handle = windowHandle();
     fittedMargins_ = handle ? handle->frameMargins() : QMargins();
     const QRect frame = PlacedFrame(bounds_);
+    if (framed_) {
+        setGeometry(ClientArea(frame));
+        return;
+    }
     move(frame.topLeft());
     resize(ClientArea(frame).size());
 }
@@ -174,9 +181,12 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     const auto type = event->type();
-    // The type first: the form's own children send it events while its members are made.
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && !framed_ &&
-        windowHandle() && windowHandle()->frameMargins() != fittedMargins_) {
+    // The type first: the form's own children send it events while its members
+    // are made. The first paint too: a window manager that frames the window
+    // without moving its client sends no other event.
+    const bool mayBeFramed = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                             type == QEvent::UpdateRequest;
+    if (mayBeFramed && !framed_ && windowHandle() && windowHandle()->frameMargins() != fittedMargins_) {
         framed_ = true;
         if (windowState() == Qt::WindowNoState) {
             ApplyBounds();
