@@ -283,6 +283,11 @@ std::optional<Clock::duration> OnWayland(char* const* argv, pid_t& program)
     dumpEnded = !seen && lines.Ended();
     kill(dump, SIGTERM);
     waitpid(dump, nullptr, 0);
+    // Weston itself writes the dump into the pipe, until it has seen the dump
+    // client go: read on to the end, since a write to a closed pipe ends weston.
+    const auto drained = Clock::now() + std::chrono::seconds(2);
+    while (lines.Next(drained)) {
+    }
     close(ends[0]);
     return seen;
 }
