@@ -2,7 +2,8 @@
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
 # start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
 # X_SESSION_WM names the window manager: openbox (the default), mutter
-# (GNOME's) or kwin (KDE's), the last two each in a session bus of its own.
+# (GNOME's) or kwin (KDE's), these two each in a session bus of its own, or
+# xfwm4 (Xfce's, which the scripts do not install).
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -55,6 +56,7 @@ run_window_manager() {
         # KWin asks the session bus to start its helpers, which need the display.
         kwin) exec dbus-run-session -- bash -c \
             'dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace' ;;
+        xfwm4) exec dbus-run-session -- xfwm4 --replace --compositor=off ;;
         *) echo "X_SESSION_WM: no window manager called '$X_SESSION_WM' here" >&2; return 1 ;;
     esac
 }

@@ -17,6 +17,7 @@ trap stop_x_session EXIT
 with_content=0
 for start in $(seq 10); do
     read -r shown size final < <(QT_QPA_PLATFORM=xcb "$watcher" x11-first "$program")
+    check_command "start $start: a first frame seen ($shown $size $final)" test -n "$size" -a -n "$final"
     check_equal "start $start: the first frame at the final size" "$final" "$size"
     [ "$shown" = content ] && with_content=$((with_content + 1))
 done
