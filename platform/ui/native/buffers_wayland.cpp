@@ -2,7 +2,7 @@
 #include "platform/ui/native/native.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
+#include <QtGlobal>
 
 #include <atomic>
 
