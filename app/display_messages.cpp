@@ -46,9 +46,6 @@ bool NoDisplayWasFound()
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (Native::IsSharedMemoryNotice(context, message)) {
-        return;
-    }
     if (type == QtFatalMsg) {
         EndWith(NoDisplayWasFound() ? "metalliche: no display to show the window on\n"
                                     : "metalliche: the window system's platform could not start\n");
@@ -60,9 +57,6 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 // the connection tells, on Wayland only the warning does.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (Native::IsSharedMemoryNotice(context, message)) {
-        return;
-    }
     const bool waylandLost = message.startsWith(QLatin1String("The Wayland connection broke"));
     if (type != QtDebugMsg && type != QtInfoMsg && (waylandLost || Native::DisplayConnectionLost())) {
         EndWith("metalliche: lost the connection to the display\n");

@@ -13,8 +13,10 @@ packages=(
     # Qt's own texts (the error box, the context menu) in a proportional face,
     # which fontconfig does not bring when fonts-liberation satisfies it
     fonts-liberation fonts-dejavu-core
-    # Wayland sessions run the program natively
-    qt6-wayland
+    # Wayland sessions run the program natively; its shared-memory plugin is
+    # built against Qt's Wayland client and private headers, two of them taken
+    # from Debian's source package (unpacked with dpkg-dev and xz-utils)
+    qt6-wayland qt6-wayland-dev qt6-base-private-dev dpkg-dev xz-utils
     # Qt's own texts (context menus, buttons) in the user's language
     qt6-translations-l10n
 )
@@ -31,16 +33,16 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # GNOME's and KDE's window managers (KWin with its usual frame), each
         # run in a session bus of its own
         mutter kwin-x11 kwin-style-breeze dbus-daemon dbus-bin
-        # packaging and its checks: dpkg-shlibdeps, file, the desktop-entry and
-        # AppStream validators, lintian, hardening-check, man
-        dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
+        # packaging and its checks (dpkg-shlibdeps is dpkg-dev's, above): file,
+        # the desktop-entry and AppStream validators, lintian, hardening-check, man
+        file desktop-file-utils appstream lintian devscripts man-db
     )
 fi
 if [ "$mode" = windows ]; then
     packages+=(
-        # the cross compiler, GoogleTest's source to build with it, and what
-        # unpacks Qt's Debian source package (dpkg-dev, above)
-        g++-mingw-w64-x86-64-posix googletest xz-utils
+        # the cross compiler and GoogleTest's source to build with it (Qt's
+        # Debian source package is unpacked with dpkg-dev and xz-utils, above)
+        g++-mingw-w64-x86-64-posix googletest
         # the Windows programs run here
         wine wine64
     )
@@ -52,10 +54,13 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# What Debian's packages leave out, from Debian's own sources: once, as the user.
+"$(dirname "$0")/qt-wayland-headers.sh"

@@ -10,6 +10,7 @@
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+source scripts/lib/debian-source.sh
 
 scripts/install-deps.sh windows
 
@@ -36,41 +37,14 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_key=$( (echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 qt=$cache/qt-${qt_version%%+*}-mingw-$qt_key
 
-# The source package, fetched with a private source list made from this
-# system's own `deb` entries and a private state folder, so that the system's
-# apt configuration stays as it is. Debian's patches are applied on unpacking.
-fetch_qt_source() {
-    local work=$1 state=$1/apt
-    mkdir -p "$state/sources.list.d" "$state/lists/partial" "$state/cache/archives/partial" "$state/preferences.d"
-    : >"$state/sources.list"
-    if [ -f /etc/apt/sources.list ]; then
-        sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' /etc/apt/sources.list >"$state/sources.list"
-    fi
-    local list
-    for list in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$list" ] || continue
-        sed -E 's/^Types:.*/Types: deb-src/' "$list" >"$state/sources.list.d/$(basename "$list")"
-    done
-    for list in /etc/apt/sources.list.d/*.list; do
-        [ -e "$list" ] || continue
-        sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$list" >"$state/sources.list.d/$(basename "$list")"
-    done
-    local apt=(apt-get -q -o Dir::Etc::SourceList="$state/sources.list" -o Dir::Etc::SourceParts="$state/sources.list.d"
-               -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache"
-               -o Dir::Etc::Preferences="$state/preferences" -o Dir::Etc::PreferencesParts="$state/preferences.d")
-    "${apt[@]}" update
-    (cd "$work" && "${apt[@]}" source --download-only "qt6-base=$qt_version")
-    dpkg-source -x "$work"/qt6-base_*.dsc "$work/qtbase"
-}
-
 build_qt() {
     local work=$cache/qt-work
     rm -rf "$work" "$qt"
     mkdir -p "$work"
     echo "== Qt $qt_version for Windows, once, into $qt"
-    fetch_qt_source "$work"
+    fetch_debian_source qt6-base "$qt_version" "$work"
     # Debian's own Qt tools (moc, rcc, uic) serve as the build machine's.
-    cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    cmake -S "$work/source" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${qt_options[@]}" >"$work/configure.log" || { tail -n 40 "$work/configure.log"; return 1; }
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" || { grep -B2 -A20 '^FAILED' "$work/build.log" | head -n 60; return 1; }

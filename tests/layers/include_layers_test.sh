@@ -26,6 +26,7 @@ for folder in "${!allowed[@]}"; do
         for root in ${allowed[$folder]}; do
             [[ $included == "$root"/* ]] && ok=yes
         done
+        [[ $included == *.moc ]] && ok=yes  # the file's own meta-object code, which moc makes
         check_equal "$file includes $included" yes "$ok"
     done < <(grep -rHo '^#include "[^"]*"' "$folder" --include='*.h' --include='*.cpp' | sed 's/#include "\(.*\)"/\1/')
 done

@@ -17,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 deb=$(ls "$scratch"/out/*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 fonts-liberation fonts-dejavu-core; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6waylandclient6 libstdc++6 libc6 fonts-liberation fonts-dejavu-core; do
     check_command "Depends names $package" grep -q "\b$package\b" <<<"$depends"
 done
 check_equal "Recommends" "qt6-wayland, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
@@ -27,7 +27,8 @@ check_command "Architecture is the machine's" test "$(dpkg-deb -f "$deb" Archite
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in usr/bin/metalliche usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
             usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$app_id.png \
-            usr/share/man/man1/metalliche.1.gz usr/share/doc/metalliche/{copyright,changelog.gz}; do
+            usr/share/man/man1/metalliche.1.gz usr/share/doc/metalliche/{copyright,changelog.gz} \
+            usr/lib/metalliche/plugins/wayland-graphics-integration-client/libmetalliche-shared-memory.so; do
     check_command "contains $file" grep -qx "./$file" <<<"$files"
 done
 check_command "nothing outside usr/" test -z "$(grep -v '^\./usr/' <<<"$files" | grep -v '^\./$')"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a Wayland session (a headless weston), with no X server
 # to fall back on: it picks Qt's Wayland platform by itself, keeps running,
-# loads no OpenGL driver, and sends its window's caption and app id over the
+# loads no OpenGL driver but decorates its window, and sends its window's caption and app id over the
 # Wayland protocol.
 set -uo pipefail
 program=$(realpath "$1")
@@ -28,18 +28,21 @@ wait_for_frame() {  # wait_for_frame LOG: the first buffer committed, as the tra
     done
 }
 
-# Drawn in shared memory as on X11, with no OpenGL driver loaded, and nothing
-# said about it; still running after 3 s.
+# Drawn in shared memory as on X11, with no OpenGL driver loaded but with its
+# decorations, and nothing said about it; still running after 3 s.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
     "$program" >"$runtime/program.log" 2>&1 &
 app=$!
 wait_for_frame "$runtime/program.log"
 drivers=$(grep -oE '[^/]*(_mesa|libLLVM|_dri|libgallium)[^/]*\.so[^/ ]*$' "/proc/$app/maps" | sort -u | tr '\n' ' ')
+decorations=$(grep -c 'wayland-decoration-client/' "/proc/$app/maps")
 sleep 3
 check_command "runs on Wayland until stopped" kill -0 "$app"
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
 check_equal "OpenGL drivers mapped" "" "$drivers"
+# Weston leaves the decorations to the client: Qt's own, with a title bar.
+check_command "window decorations loaded" test "$decorations" -gt 0
 check_equal "what it says" "" "$(grep -v '^\[' "$runtime/program.log")"
 check_equal "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
 check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"

@@ -6,9 +6,4 @@ namespace Native {
 
 void DrawInSharedMemory() {}
 
-bool IsSharedMemoryNotice(const QMessageLogContext&, const QString&)
-{
-    return false;
-}
-
 }  // namespace Native

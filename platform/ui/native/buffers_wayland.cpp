@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/native/native.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QtGlobal>
 
-#include <atomic>
-
 namespace {
 
-// No integration has this name: Qt then draws the windows in shared memory.
-constexpr char noIntegration[] = "none";
 constexpr char variable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+constexpr char integration[] = "metalliche-shared-memory";  // the plugin's key
 
-std::atomic<bool> chosenHere = false;
-std::atomic<bool> listFollows = false;
+// Where the plugin lies: lib/metalliche/plugins beside the program's folder,
+// in the build as installed.
+QString PluginFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/metalliche/plugins"));
+}
 
 }  // namespace
 
@@ -21,24 +24,19 @@ namespace Native {
 
 void DrawInSharedMemory()
 {
-    if (QGuiApplication::platformName() == QLatin1String("wayland") && !qEnvironmentVariableIsSet(variable)) {
-        qputenv(variable, noIntegration);
-        chosenHere = true;
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || qEnvironmentVariableIsSet(variable)) {
+        return;
     }
-}
-
-// Qt says that it failed to load the integration named, then which ones it has.
-bool IsSharedMemoryNotice(const QMessageLogContext& context, const QString& message)
-{
-    if (!chosenHere || !context.category || qstrcmp(context.category, "qt.qpa.wayland") != 0) {
-        return false;
+    // Built against Qt's private classes: for this Qt only.
+    const QString folder = PluginFolder();
+    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0 ||
+        QDir(folder + QStringLiteral("/wayland-graphics-integration-client"))
+            .entryList({QStringLiteral("libmetalliche-shared-memory.so")}, QDir::Files)
+            .isEmpty()) {
+        return;
     }
-    if (message.startsWith(QLatin1String("Failed to load client buffer integration:")) &&
-        message.contains(QLatin1String(noIntegration))) {
-        listFollows = true;
-        return true;
-    }
-    return message.startsWith(QLatin1String("Available client buffer integrations:")) && listFollows.exchange(false);
+    QCoreApplication::addLibraryPath(folder);
+    qputenv(variable, integration);
 }
 
 }  // namespace Native

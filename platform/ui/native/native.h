@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-class QMessageLogContext;
 class QObject;
 class QWidget;
 class QWindow;
@@ -70,14 +69,12 @@ void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<
 
 // Has Qt draw the windows in shared memory, as it does on X11: on Wayland it
 // would load an OpenGL driver for them (Mesa's, with LLVM: some 50 MiB) that
-// nothing here draws with. Before the first window is made; a choice the user
-// made in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands (buffers_wayland.cpp;
-// nothing to do elsewhere, buffers_portable.cpp).
+// nothing here draws with. Before the first window is made. On Wayland with
+// the program's own plugin, where it lies beside the program and was built for
+// this very Qt (buffers_wayland.cpp, native/wayland/); a choice the user made
+// in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands. Nothing to do elsewhere
+// (buffers_portable.cpp).
 void DrawInSharedMemory();
-
-// Whether `message` is Qt's notice that it found no OpenGL integration by the
-// name that DrawInSharedMemory gave it, which it prints at every start.
-[[nodiscard]] bool IsSharedMemoryNotice(const QMessageLogContext& context, const QString& message);
 
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.
