@@ -10,7 +10,6 @@ cd "$(dirname "$0")/.."
 source scripts/lib/debian-source.sh
 
 version=$(dpkg-query -W -f='${Version}' libqt6waylandclient6)
-cache=${METALLICHE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/metalliche}
 headers=$cache/qt6-wayland-${version%%-*}-headers
 [ -e "$headers/.complete" ] && exit 0
 

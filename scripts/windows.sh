@@ -14,7 +14,6 @@ source scripts/lib/debian-source.sh
 
 scripts/install-deps.sh windows
 
-cache=${METALLICHE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/metalliche}
 jobs=$(nproc)
 toolchain=$source/packaging/windows/mingw-w64-x86_64.cmake
 

@@ -3,7 +3,10 @@
 # package of PACKAGE at VERSION into DIR and unpacks it, Debian's patches
 # applied, into DIR/source. It uses a private source list made from this
 # system's own `deb` entries and a private state folder, so that the system's
-# apt configuration stays as it is.
+# apt configuration stays as it is. What is made from the sources is kept in
+# $cache, the project's cache folder (METALLICHE_CACHE, else ~/.cache/metalliche).
+
+cache=${METALLICHE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/metalliche}
 
 fetch_debian_source() {
     local package=$1 version=$2 work=$3 state=$3/apt

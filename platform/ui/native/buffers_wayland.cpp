@@ -29,10 +29,9 @@ void DrawInSharedMemory()
     }
     // Built against Qt's private classes: for this Qt only.
     const QString folder = PluginFolder();
-    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0 ||
-        QDir(folder + QStringLiteral("/wayland-graphics-integration-client"))
-            .entryList({QStringLiteral("libmetalliche-shared-memory.so")}, QDir::Files)
-            .isEmpty()) {
+    const QString plugin = QStringLiteral(METALLICHE_WAYLAND_PLUGIN);  // empty where it was not built
+    if (plugin.isEmpty() || qstrcmp(qVersion(), QT_VERSION_STR) != 0 ||
+        !QDir(folder + QStringLiteral("/wayland-graphics-integration-client")).exists(plugin)) {
         return;
     }
     QCoreApplication::addLibraryPath(folder);
