@@ -33,6 +33,8 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # GNOME's and KDE's window managers (KWin with its usual frame), each
         # run in a session bus of its own
         mutter kwin-x11 kwin-style-breeze dbus-daemon dbus-bin
+        # a style the environment may name, which must not change the window
+        adwaita-qt6
         # packaging and its checks (dpkg-shlibdeps is dpkg-dev's, above): file,
         # the desktop-entry and AppStream validators, lintian, hardening-check, man
         file desktop-file-utils appstream lintian devscripts man-db

@@ -83,7 +83,9 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
                                                        << box.frame.width() << "x" << box.frame.height();
         EXPECT_EQ(box.text, ConversionReport(typed));
         EXPECT_EQ(box.shownText, box.text);
-        EXPECT_EQ(box.accessibleDescription, box.text);
+        // Heard once: from the text, not again from a description.
+        EXPECT_EQ(box.accessibleDescription, "");
+        EXPECT_EQ(box.accessibleNames.count(box.text), 1) << box.accessibleNames.join(QLatin1Char('|')).toStdString();
 
         // Qt's own label as long as Qt's own box fits, our text in its place after.
         EXPECT_EQ(box.labelShown, QtsOwnBoxFits(box.text));

@@ -47,7 +47,9 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
         QStringList names;
         QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
         for (int i = 0; i < boxInterface->childCount(); ++i) {
-            names << boxInterface->child(i)->text(QAccessible::Name);
+            if (!boxInterface->child(i)->state().invisible) {  // what a screen reader reads
+                names << boxInterface->child(i)->text(QAccessible::Name);
+            }
         }
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const auto* longText = box->findChild<QPlainTextEdit*>();

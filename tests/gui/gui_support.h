@@ -45,7 +45,7 @@ struct SeenBox {
     Qt::TextFormat format;
     Qt::WindowModality modality;
     QString accessibleDescription;
-    QStringList accessibleNames;  // of the box and everything in it
+    QStringList accessibleNames;  // of the visible parts of the box
     QRect frame;                  // the whole box on the screen
     QRect available;              // the screen's available geometry
     QString shownText;            // what the visible text widget shows

@@ -8,19 +8,38 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
 using namespace Colours;
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        ADD_FAILURE() << "images of different sizes";
+        return -1;
+    }
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
 
 QImage Grab(const TForm1& form)
 {
@@ -273,14 +292,83 @@ TEST(WindowLook, UnderADarkThemeFieldsAndButtonsKeepTheirLightColours)
     }
     QApplication::setPalette(saved);
 
-    ASSERT_EQ(dark.size(), light.size());
-    int differing = 0;
-    for (int y = 0; y < dark.height(); ++y) {
-        for (int x = 0; x < dark.width(); ++x) {
-            differing += dark.pixel(x, y) != light.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(DifferingPixels(dark, light), 0);
+}
+
+// WCAG 2.2's focus appearance: the pixels that change when a button takes
+// the focus differ from its unfocused look by at least 3:1, over at least
+// the button's perimeter; its caption stays as it was.
+TEST(WindowLook, AFocusedButtonIsPlainToSee)
+{
+    const auto form = ShowNewForm();
+    for (TButton* button : {form->Button1, form->Button2}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        form->Edit5->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = Grab(*form).copy(button->geometry());
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = Grab(*form).copy(button->geometry());
+        int contrasting = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                contrasting += Contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+            }
         }
+        EXPECT_GE(contrasting, 2 * (button->width() + button->height()));
+        const QRect caption = button->rect().adjusted(6, 6, -6, -6);
+        EXPECT_EQ(PixelsOf(focused, caption, black), PixelsOf(unfocused, caption, black));
     }
-    EXPECT_EQ(differing, 0);
+}
+
+// A window as the tests compare it: shown, no text cursor, a result in a field.
+QImage Settled(const TForm1& form)
+{
+    form.Edit5->SetText("15994428");
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    return Grab(form);
+}
+
+// Qt's translation for a right-to-left language (ctest runs this under
+// LANG=he_IL.UTF-8) turns the application right to left: the window stays
+// the stored one, pixel for pixel, and only Qt's own windows follow.
+TEST(RightToLeft, TheWindowIsTheStoredOne)
+{
+    ASSERT_EQ(QApplication::layoutDirection(), Qt::RightToLeft)
+        << "no right-to-left translation of Qt's for " << QLocale().name().toStdString();
+    const auto form = ShowNewForm();
+    const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
+    EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
+    const QImage underTheLanguage = Settled(*form);
+
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const auto stored = ShowNewForm();
+    const QImage leftToRight = Settled(*stored);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(DifferingPixels(underTheLanguage, leftToRight), 0);
+}
+
+// Whatever style the environment names, the same pixels: one run of ctest's
+// writes them (METALLICHE_LOOK_WRITE), the runs under QT_STYLE_OVERRIDE
+// compare theirs (METALLICHE_LOOK_COMPARE).
+TEST(UnderAnyStyle, TheWindowIsTheSamePixels)
+{
+    const QString written = qEnvironmentVariable("METALLICHE_LOOK_WRITE");
+    const QString compared = qEnvironmentVariable("METALLICHE_LOOK_COMPARE");
+    const auto form = ShowNewForm();
+    const QImage image = Settled(*form);
+    if (!written.isEmpty()) {
+        ASSERT_TRUE(image.save(written, "PNG")) << written.toStdString();
+        return;
+    }
+    ASSERT_FALSE(compared.isEmpty()) << "run by ctest, with METALLICHE_LOOK_WRITE or METALLICHE_LOOK_COMPARE";
+    const QString named = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    ASSERT_TRUE(QStyleFactory::keys().contains(named, Qt::CaseInsensitive))
+        << "the style " << named.toStdString() << " is not installed, so the run proves nothing";
+    const QImage reference = QImage(compared).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(reference.isNull()) << compared.toStdString();
+    EXPECT_EQ(DifferingPixels(image, reference), 0) << "under " << named.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/exceptions.h"
 
+#include "platform/ui/controls/accessibility.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
 #include "platform/ui/controls/notify_event.h"
@@ -81,6 +82,9 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     Native::DrawInSharedMemory();
+    // The stored window's look, whatever style the environment names; Qt's
+    // own dialogs share it.
+    setStyle(Native::StandardStyleName());
     // Qt's own texts (the fields' context menu, the box's button) in the
     // user's language; the program's own texts are those stored.
     if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -88,6 +92,7 @@ TApplication::TApplication(int& argc, char** argv)
         installTranslator(&qtTranslator_);
     }
     TNotifyEvent::SetErrorHandler([this](const std::exception& error) { HandleException(error); });
+    InstallAccessibleControls();
     title_ = TitleFromExecutable(applicationFilePath());
     Native::SubstituteMissingFonts();
     setWindowIcon(QIcon(QPixmap::fromImage(Graphics::XpmResource(QStringLiteral(":/MAINICON")))));

@@ -4,6 +4,9 @@
 #include "platform/ui/controls/form.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent, QPalette::ButtonText, QPalette::Button)
 {
@@ -38,6 +41,35 @@ void TButton::focusOutEvent(QFocusEvent* event)
 {
     QPushButton::focusOutEvent(event);
     setDefault(false);
+}
+
+void TButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setLayoutDirection(layoutDirection());  // a painter starts with the application's
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style's focus hint (a faint outline, shown only after a key) gives
+    // way to the frame and dots below, which show for any focus.
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (!hasFocus()) {
+        return;
+    }
+    const QColor dark = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(dark, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    // Every other pixel of a one-pixel rectangle inside the button's bevel.
+    const QRect dots = rect().adjusted(3, 3, -3, -3);
+    const QBrush dotted(dark, Qt::Dense4Pattern);
+    painter.setBrushOrigin(dots.topLeft());
+    for (const QRect& side : {QRect(dots.left(), dots.top(), dots.width(), 1),
+                              QRect(dots.left(), dots.bottom(), dots.width(), 1),
+                              QRect(dots.left(), dots.top(), 1, dots.height()),
+                              QRect(dots.right(), dots.top(), 1, dots.height())}) {
+        painter.fillRect(side, dotted);
+    }
 }
 
 void TButton::Click()

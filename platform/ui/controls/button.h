@@ -8,7 +8,9 @@
 #include <QString>
 
 // A push button. Enter or Space presses it while it has the focus, and it shows
-// the default-button look for as long as it has it; Escape presses nothing.
+// the default-button look for as long as it has it: a dark frame and a dotted
+// rectangle around its caption, plain to see whatever the style's own hint
+// looks like. Escape presses nothing.
 class TButton : public TControl<QPushButton> {
     Q_OBJECT
     // A stored description may set every property declared here (the reader's rule).
@@ -47,6 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Click();

@@ -170,7 +170,6 @@ void ShowErrorBox(const QString& caption, const QString& message, QWidget* paren
 {
     CentredBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
-    box.setAccessibleDescription(message);  // what a screen reader announces with the alert
     box.setWindowModality(Qt::ApplicationModal);
     ShareOkIcon(box.button(QMessageBox::Ok));
 

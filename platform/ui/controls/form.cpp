@@ -51,6 +51,10 @@ QRect PlacedFrame(const QRect& stored)
 TForm::TForm()
     : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] { ApplyFont(); })
 {
+    // A form stored left to right stays so when Qt's translation for the
+    // user's language (Hebrew, Arabic) turns the application right to left;
+    // the windows of Qt's own (a field's context menu) follow the language.
+    setLayoutDirection(Qt::LeftToRight);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);  // only the controls are in the tab order
     scroller_->setWidgetResizable(true);

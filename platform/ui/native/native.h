@@ -25,6 +25,12 @@ namespace Native {
 // successor (fonts_windows.cpp). Before any text is laid out.
 void SubstituteMissingFonts();
 
+// The Qt style the stored window is drawn in: the one Qt itself picks on this
+// platform when nothing names another (style.cpp, style_windows.cpp). The
+// environment (QT_STYLE_OVERRIDE) and platform themes (qt6ct) may name any
+// style, whose frames and colours would change the stored window.
+[[nodiscard]] QString StandardStyleName();
+
 // The window manager's frame around `window` in device pixels, as X11's
 // _NET_FRAME_EXTENTS or the Windows window itself states it; Qt gives it only
 // in logical pixels, rounded, and on Windows without its invisible part.
