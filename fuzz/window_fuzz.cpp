@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Form1->Button1->click();
 
     if (!expected) {
-        if (reports.size() != 1 || reports[0].toStdString() != ShownReport(message)) {
+        if (reports.size() != 1 || WithoutDirectionMarks(reports[0].toStdString()) != WithoutDirectionMarks(ShownReport(message))) {
             Differ("reported " + std::to_string(reports.size()) + " '" + reports.value(0).toStdString() +
                        "', reference '" + message + ".'",
                    before);

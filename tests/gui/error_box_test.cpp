@@ -13,7 +13,10 @@
 #include <QTextLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,102 @@ TEST(ErrorBox, AQuotedTextCannotReorderTheMessageAroundIt)
             previous = x;
         }
     }
+}
+
+// How one line of the box's text runs, as its pixels show it: whether its
+// first mark from the left is an opening quote (high in the line), whether its
+// last is a full stop (low in the line), and where its ink begins.
+struct LineEnds {
+    bool beginsWithQuote = false;
+    bool endsWithFullStop = false;
+    int inkLeft = -1;
+};
+
+LineEnds EndsOf(const QImage& image, const QRect& line)
+{
+    const QRect area = line & image.rect();
+    const auto ink = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The runs of columns with ink, and the rows that hold ink at all.
+    std::vector<std::pair<int, int>> runs;
+    int top = area.bottom();
+    int bottom = area.top();
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool any = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (ink(x, y)) {
+                any = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (any && (runs.empty() || runs.back().second != x - 1)) {
+            runs.emplace_back(x, x);
+        } else if (any) {
+            runs.back().second = x;
+        }
+    }
+    if (runs.empty()) {
+        return {};
+    }
+    const auto rowsOf = [&](std::pair<int, int> run) {
+        int first = bottom;
+        int last = top;
+        for (int x = run.first; x <= run.second; ++x) {
+            for (int y = top; y <= bottom; ++y) {
+                if (ink(x, y)) {
+                    first = std::min(first, y);
+                    last = std::max(last, y);
+                }
+            }
+        }
+        return std::pair{first, last};
+    };
+    const int middle = (top + bottom) / 2;
+    return {rowsOf(runs.front()).second < middle, rowsOf(runs.back()).first > middle, runs.front().first};
+}
+
+// Whatever the quoted text holds, and whichever way Qt's translation turns the
+// application, the box's message reads left to right as drawn: the opening
+// quote first on the left, the full stop last on the right, every line from
+// the left; the message gains direction marks only where the quoted text
+// could reorder it.
+TEST(ErrorBox, TheMessageReadsLeftToRightAsDrawn)
+{
+    const auto form = ShowNewForm();
+    const QString hebrew = QStringLiteral("\u05D0\u05D1\u05D2");
+    struct Case { QString typed; bool marked; };
+    const std::vector<Case> cases{{hebrew, true},
+                                  {hebrew + QStringLiteral("123"), true},
+                                  {QStringLiteral("\u0639\u0631\u0628\u064A"), true},
+                                  {QStringLiteral("\u202Eabc"), true},
+                                  {QStringLiteral("\u2069\u202Eabc"), true},
+                                  {QStringLiteral("\u0661\u0662\u0663"), false},
+                                  {QStringLiteral("abc"), false},
+                                  {hebrew.repeated(250), true}};
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        for (const auto& [typed, marked] : cases) {
+            SCOPED_TRACE((direction == Qt::RightToLeft ? "right to left: " : "left to right: ") +
+                         typed.left(8).toStdString());
+            SetInputs(*form, typed, "0", "1", "1");
+            const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+            ASSERT_EQ(boxes.size(), 1U);
+            const SeenBox& box = boxes[0];
+            if (marked) {
+                EXPECT_EQ(WithoutDirectionMarks(box.text.toStdString()),
+                          WithoutDirectionMarks(ConversionReport(typed).toStdString()));
+            } else {
+                EXPECT_EQ(box.text, ConversionReport(typed));  // exactly: what a copy of it gives
+            }
+            ASSERT_FALSE(box.textImage.isNull());
+            const LineEnds first = EndsOf(box.textImage, box.firstLine);
+            const LineEnds last = EndsOf(box.textImage, box.lastLine);
+            EXPECT_TRUE(first.beginsWithQuote);
+            EXPECT_TRUE(last.endsWithFullStop);
+            EXPECT_LT(last.inkLeft, box.textImage.width() / 4) << "of " << box.textImage.width();
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace

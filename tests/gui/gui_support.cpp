@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 std::unique_ptr<TForm1> NewForm()
@@ -51,8 +52,8 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
                 names << boxInterface->child(i)->text(QAccessible::Name);
             }
         }
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        const auto* longText = box->findChild<QPlainTextEdit*>();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* longText = box->findChild<QPlainTextEdit*>();
         const bool labelShown = label && label->isVisible();
         const bool longTextShown = longText && longText->isVisible();
         const QWidget* textWidget = labelShown ? static_cast<const QWidget*>(label)
@@ -63,6 +64,24 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
                            : longTextShown ? longText->verticalScrollBar()->maximum() == 0 &&
                                                  longText->horizontalScrollBar()->maximum() == 0
                                            : false;
+        // The label is one line in the tests that look at its lines; the long
+        // text tells where its lines lie.
+        QImage textImage;
+        QRect firstLine;
+        QRect lastLine;
+        if (labelShown) {
+            textImage = label->grab().toImage();
+            firstLine = lastLine = label->rect();
+        } else if (longTextShown) {
+            textImage = longText->viewport()->grab().toImage();
+            QTextCursor cursor(longText->document());
+            const auto across = [&textImage](const QRect& line) {
+                return QRect(0, line.top(), textImage.width(), line.height());
+            };
+            firstLine = across(longText->cursorRect(cursor));
+            cursor.movePosition(QTextCursor::End);
+            lastLine = across(longText->cursorRect(cursor));
+        }
         const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
         const auto areaOf = [box](const QWidget* widget) {
             return widget && widget->isVisible() ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
@@ -72,7 +91,8 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
                         box->windowModality(), boxInterface->text(QAccessible::Description), names,
                         box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown, whole,
                         areaOf(textWidget), areaOf(icon), areaOf(box->button(QMessageBox::Ok)), box->rect(),
-                        box->button(QMessageBox::Ok)->icon().cacheKey(), icon ? icon->pixmap().cacheKey() : 0});
+                        box->button(QMessageBox::Ok)->icon().cacheKey(), icon ? icon->pixmap().cacheKey() : 0,
+                        textImage, firstLine, lastLine});
         box->button(QMessageBox::Ok)->click();
     });
     timer.start();

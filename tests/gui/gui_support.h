@@ -57,6 +57,9 @@ struct SeenBox {
     QRect inside;                 // the box's own rectangle, likewise
     qint64 okIconKey;             // the OK button's icon, as Qt's pixmap cache knows it
     qint64 stopIconKey;           // the stop icon's pixmap, likewise
+    QImage textImage;             // the visible text widget as drawn
+    QRect firstLine;              // its first line of text, in the image
+    QRect lastLine;               // its last line, likewise
 };
 
 // Runs `action`, closing with OK every modal message box it shows, and

@@ -202,7 +202,8 @@ private:
         } else {
             ++errorBoxes;
             ASSERT_EQ(boxes.size(), 1U) << RecentEvents();
-            ASSERT_EQ(boxes[0].text, QString::fromStdString(ShownReport(message))) << RecentEvents();
+            ASSERT_EQ(WithoutDirectionMarks(boxes[0].text.toStdString()), WithoutDirectionMarks(ShownReport(message)))
+                << RecentEvents();
         }
         ASSERT_EQ(FieldTexts(form_), shown) << RecentEvents();
         ASSERT_TRUE(form_.isVisible() && form_.isEnabled()) << RecentEvents();

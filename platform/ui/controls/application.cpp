@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/application.h"
 
-#include "platform/runtime/exceptions.h"
-
 #include "platform/ui/controls/accessibility.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
@@ -13,12 +11,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
-#include <typeinfo>
 
 TApplication* Application = nullptr;
 
@@ -30,33 +26,6 @@ QString TitleFromExecutable(const QString& path)
 
 namespace {
 
-// Every character as it stands: a text that begins with U+FEFF (the quoted
-// part may) keeps it, where QString::fromUtf8 takes it for a byte order mark.
-QString FromUtf8(std::string_view text)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-// The message as shown: a quoted outside text between Unicode's first-strong
-// isolate and its pop (U+2068, U+2069), so that a right-to-left override it
-// holds (U+202E) reorders nothing outside it.
-QString MessageOf(const std::exception& error)
-{
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    if (!own) {
-        return QString::fromUtf8(error.what());
-    }
-    const std::string_view message = own->Message();
-    const std::optional<Exception::Quote> quoted = own->Quoted();
-    if (!quoted || quoted->offset > message.size() || quoted->length > message.size() - quoted->offset) {
-        return FromUtf8(message);
-    }
-    return FromUtf8(message.substr(0, quoted->offset)) + QChar(0x2068) +
-           FromUtf8(message.substr(quoted->offset, quoted->length)) + QChar(0x2069) +
-           FromUtf8(message.substr(quoted->offset + quoted->length));
-}
-
 // What Qt is given of the command line: the program's name, no more. Qt keeps
 // a reference to the count, so it must outlive the application object.
 int& ProgramNameOnly(int argc)
@@ -64,14 +33,6 @@ int& ProgramNameOnly(int argc)
     static int count = 0;
     count = std::min(argc, 1);
     return count;
-}
-
-QString WithFullStop(QString message)
-{
-    if (!message.endsWith(QLatin1Char('.'))) {
-        message += QLatin1Char('.');
-    }
-    return message;
 }
 
 }  // namespace
@@ -146,22 +107,6 @@ void TApplication::ShowException(const std::exception& error)
 {
     // The main form's box, centred on it, even when another window is active or none is.
     ShowErrorBox(title_, ErrorReportText(error), mainForm_ ? static_cast<QWidget*>(mainForm_) : activeWindow());
-}
-
-QString ErrorReportText(const std::exception& error)
-{
-    return WithFullStop(MessageOf(error));
-}
-
-QString StartupFailureText(const std::exception& error, const QString& module)
-{
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    const QString className = QString::fromLatin1(own ? own->ClassName() : typeid(error).name());
-    const auto address = reinterpret_cast<quintptr>(own ? own->Address() : &error);
-    return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
-        .arg(className, module,
-             QStringLiteral("%1").arg(address, QT_POINTER_SIZE * 2, 16, QLatin1Char('0')).toUpper(),
-             WithFullStop(MessageOf(error)));
 }
 
 int RunGuarded(const std::function<void()>& program)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/controls/form.h"
+#include "platform/ui/controls/report_text.h"
 #include "platform/ui/native/native.h"
 #include "platform/ui/streaming/description_reader.h"
 
@@ -75,11 +76,6 @@ private:
 
 extern TApplication* Application;
 
-// The text of the error box for an exception that left an event handler: its
-// message with a full stop appended, unless it ends in one, and the outside
-// text it quotes isolated in its own direction.
-[[nodiscard]] QString ErrorReportText(const std::exception& error);
-
 // The title an executable at `path` gives the application: its name without
 // folder, cut before its first '.', every character after the first in lower case.
 [[nodiscard]] QString TitleFromExecutable(const QString& path);
@@ -87,6 +83,3 @@ extern TApplication* Application;
 // The program's last resort: runs its start-up and loop, and for an exception
 // that escapes shows the "Application Error" box and gives exit code 1.
 int RunGuarded(const std::function<void()>& program);
-
-// The text of that box, for an exception raised in `module`.
-[[nodiscard]] QString StartupFailureText(const std::exception& error, const QString& module);
