@@ -3,6 +3,7 @@
 // after the test's arguments (CommandLine.QtOptionsIgnored, with the window's
 // look), which must change nothing.
 #include "platform/ui/controls/application.h"
+#include "platform/ui/native/native.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(CommandLine, QtSeesOnlyTheProgramName)
 {
     EXPECT_EQ(QCoreApplication::arguments().size(), 1);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(QApplication::style()->name(), "fusion");
+    EXPECT_EQ(QApplication::style()->name(), Native::StandardStyleName().toLower());  // not "windows"
 }
 
 }  // namespace
