@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program as a screen reader finds it through AT-SPI, in a session
+# bus of the test's own with the accessibility bus, switched on as a screen
+# reader switches it on: the window a frame named by its caption, every
+# caption a label, the fields named by theirs, and the error box's message
+# once. screen_reader_test.sh PROGRAM
+set -uo pipefail
+program=$(realpath "$1")
+tree="/usr/bin/python3 $(dirname "$0")/accessible_tree.py metalliche"
+source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/checks.sh"
+
+start_x_session || exit 1
+bus_dir=$(mktemp -d)
+dbus-daemon --session --nofork --print-address=3 3>"$bus_dir/address" >/dev/null 2>&1 &
+bus=$!
+# The accessibility bus's launcher, which the session bus starts, ends with it
+# and takes its own bus and registry with it.
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    kill "$bus" 2>/dev/null
+    wait "$bus" 2>/dev/null
+    rm -rf "$bus_dir"
+    stop_x_session
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -s "$bus_dir/address" ] && break
+    sleep 0.05
+done
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_dir/address")
+# What a screen reader does at its start.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+check_equal "accessibility switched on" "true" \
+    "$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
+        string:org.a11y.Status string:IsEnabled 2>/dev/null | awk '/boolean/ {print $NF}')"
+
+"$program" 2>/dev/null &
+app=$!
+window=$(main_window_id)
+xdotool windowactivate --sync "$window"
+has_line() { grep -qxF -- "$1" <<<"$2"; }
+seen=$($tree)
+check_command "the window is a frame named by its caption" \
+    has_line "frame|SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE||" "$seen"
+for caption in "FENTRAVOLLISK" "Successioni metalliche F(n)=pF(n-1)+F(n-2)" "Numeri Interi tipo LongInt"; do
+    check_command "caption '$caption' is a label" has_line "label|$caption||" "$seen"
+done
+check_command "'p=' labels its field" has_line "label|p=||p" "$seen"
+check_command "the field p is named" has_line "text|p||" "$seen"
+check_command "Calcola is a button" has_line "push button|Calcola||" "$seen"
+
+click_on Edit1
+xdotool type --delay 20 "abc"
+click_on Button1
+box=$(find_window '^metalliche$' 10)
+check_command "error box shown" test -n "$box"
+seen=$($tree)
+message="'abc' is not a valid integer value."
+check_command "the box is an alert without a description" has_line "alert|metalliche||" "$seen"
+check_equal "times the message is there to be read" 1 "$(grep -cF -- "|$message|" <<<"$seen")"
+xdotool key Return
+xdotool windowactivate --sync "$window" key alt+F4
+wait_for_program
+check_equal "exit code" 0 "$exit_code"
+report_checks
