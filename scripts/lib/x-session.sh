@@ -51,7 +51,7 @@ start_x_server_and_wm() {
 
 run_window_manager() {
     case "${X_SESSION_WM:-openbox}" in
-        openbox) exec openbox --sm-disable ;;
+        openbox) exec openbox --replace --sm-disable ;;
         mutter) exec dbus-run-session -- mutter --x11 --replace --sm-disable ;;
         # KWin asks the session bus to start its helpers, which need the display.
         kwin) exec dbus-run-session -- bash -c \
@@ -59,6 +59,31 @@ run_window_manager() {
         xfwm4) exec dbus-run-session -- xfwm4 --replace --compositor=off ;;
         *) echo "X_SESSION_WM: no window manager called '$X_SESSION_WM' here" >&2; return 1 ;;
     esac
+}
+
+# Replaces the running window manager by a new one of the same kind, as a
+# user's restart of it does, and waits up to 30 s for the old one to end and
+# the new one to frame WINDOW again (a window's parent is the root while no
+# window manager frames it): restart_window_manager WINDOW. Fails when that
+# does not happen. (A check window of the new one's is no sign: mutter's old
+# instance deletes the root's pointer to it on its way out.)
+restart_window_manager() {
+    local old_wm=$x_session_wm root parent
+    root=$(xwininfo -root | awk '/Window id:/{print $4}')
+    run_window_manager >>"$x_session_dir/wm.log" 2>&1 &
+    x_session_wm=$!
+    for _ in $(seq 600); do
+        kill -0 "$x_session_wm" 2>/dev/null || return 1
+        if ! kill -0 "$old_wm" 2>/dev/null; then
+            parent=$(xwininfo -tree -id "$1" 2>/dev/null | awk '/Parent window id:/{print $4}')
+            if [ -n "$parent" ] && [ "$parent" != "$root" ]; then
+                wait "$old_wm" 2>/dev/null
+                return 0
+            fi
+        fi
+        sleep 0.05
+    done
+    return 1
 }
 
 # The name the running window manager gives itself (EWMH), in lower case.

@@ -72,7 +72,70 @@ for taken in windowclose windowunmap; do
     check_equal "exit code after $taken of the box and Esci" "0" "$exit_code"
 done
 
-# 2c. A paste from a clipboard owner that never answers: the window goes on
+# 2c. The window manager hides the box itself: iconified and restored, left on
+# another desktop and back, the window manager replaced by a new one. The box
+# stays the program's question: it comes back, Return answers it, and the
+# field is as it was.
+state_is() {  # state_is WINDOW STATE: waits up to 5 s for its WM_STATE (Normal: and shown)
+    for _ in $(seq 100); do
+        # Iconic windows stay mapped under a compositing manager (mutter).
+        [ "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')" = "$2" ] &&
+            { [ "$2" != Normal ] || xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; } && return 0
+        sleep 0.05
+    done
+    return 1
+}
+current_desktop_is() {  # up to 5 s
+    for _ in $(seq 100); do
+        [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+# mutter and xfwm4 iconify a modal box only with its window.
+ways=("iconified with its window" "on another desktop" "under a new window manager")
+case ${X_SESSION_WM:-openbox} in mutter | xfwm4) ;; *) ways+=(iconified) ;; esac
+for hidden in "${ways[@]}"; do
+    start_program
+    click_on Edit1
+    xdotool type --delay 20 "abc"
+    click_on Button1
+    box=$(find_window '^metalliche$' 10)
+    check_command "box shown before it is $hidden" state_is "$box" Normal
+    case $hidden in
+        iconified)
+            xdotool windowminimize "$box"
+            check_command "box iconified" state_is "$box" Iconic
+            xdotool windowactivate "$box" ;;
+        "iconified with its window")
+            xdotool windowminimize "$window"
+            check_command "window iconified" state_is "$window" Iconic  # the box with it, but under KWin
+            xdotool windowactivate "$window" ;;
+        "on another desktop")
+            xdotool set_num_desktops 2
+            xdotool set_desktop 1
+            check_command "on the other desktop" current_desktop_is 1
+            sleep 0.3
+            xdotool set_desktop 0
+            check_command "back on the first desktop" current_desktop_is 0 ;;
+        "under a new window manager")
+            check_command "window manager replaced" restart_window_manager "$box" ;;
+    esac
+    back=no
+    state_is "$box" Normal && back=yes
+    check_equal "box back after it was $hidden" yes "$back"
+    [ "$back" = yes ] && xdotool windowactivate --sync "$box" key Return
+    sleep 0.3
+    check_equal "box answered after it was $hidden" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
+    click_on Edit1
+    xdotool key ctrl+a
+    check_equal "field unchanged after the box was $hidden" "abc" "$(copy_focused_field)"
+    click_on Button2  # <-- Esci
+    wait_for_program
+    check_equal "exit code after the box was $hidden and Esci" "0" "$exit_code"
+done
+
+# 2d. A paste from a clipboard owner that never answers: the window goes on
 # answering at once, and the field keeps its text.
 start_program
 click_on Edit1

@@ -182,7 +182,7 @@ void ShowErrorBox(const QString& caption, const QString& message, QWidget* paren
         label->hide();
     }
     // A box that another client takes away counts as answered.
-    const Native::DestroyedWindowWatch gone([&box] { return &box; }, Native::Gone::DestroyedOrUnmapped,
+    const Native::DestroyedWindowWatch gone([&box] { return &box; }, Native::Gone::DestroyedOrWithdrawn,
                                             [&box] { box.done(QMessageBox::Ok); });
     box.exec();
 }

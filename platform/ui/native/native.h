@@ -45,9 +45,11 @@ void SubstituteMissingFonts();
 bool RequestFrameExtents(const QWindow& window);
 
 // What takes a window away from outside: another client destroying it (a
-// session manager, `xdotool windowclose`), or also unmapping it while it is
-// shown (`xdotool windowunmap`).
-enum class Gone { Destroyed, DestroyedOrUnmapped };
+// session manager, `xdotool windowclose`), or also withdrawing it while it is
+// shown (`xdotool windowunmap`, which the window manager answers by dropping
+// the window's ICCCM state). A window that the window manager iconifies, hides
+// on another desktop or leaves while it restarts is not taken away.
+enum class Gone { Destroyed, DestroyedOrWithdrawn };
 
 // Calls `onGone` when another client takes away the window of the widget that
 // `watched` names: Qt itself only notices that the window is gone and keeps
