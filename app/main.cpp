@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display_messages.h"
 #include "platform/ui/controls/application.h"
+#include "platform/ui/native/native.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[])
 {
+    Native::KeepStandardStreamsOpen();
     BeginStartupMessages();
     TApplication application(argc, argv);
     EndStartupMessages();

@@ -20,6 +20,12 @@ class QWindow;
 // configured.
 namespace Native {
 
+// Opens /dev/null in the place of a closed standard input, output or error,
+// and has a write to a pipe whose reader has gone fail rather than end the
+// program (streams.cpp; nothing to do on Windows, streams_windows.cpp). First
+// of all, before anything opens a file.
+void KeepStandardStreamsOpen();
+
 // The faces that stored descriptions name and this platform lacks, replaced
 // by faces with their metrics: free ones (fonts.cpp), or Windows' TrueType
 // successor (fonts_windows.cpp). Before any text is laid out.

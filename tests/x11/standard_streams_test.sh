@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program started as some launchers and service managers start it:
+# with its standard streams closed, or its error stream a pipe that nobody
+# reads. Qt's messages (here the one for a missing runtime directory) must not
+# reach the display connection, and a message that cannot be written must not
+# change the exit code. standard_streams_test.sh PROGRAM
+set -uo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/checks.sh"
+
+start_x_session || exit 1
+trap stop_x_session EXIT
+
+# 1. The error stream closed, and a warning from Qt at start: the display
+# connection would be the next descriptor opened, 2.
+env -u XDG_RUNTIME_DIR "$program" 2>&- &
+app=$!
+window=$(main_window_id)
+check_equal "window shown with the error stream closed" yes "$([ -n "$window" ] && echo yes || echo no)"
+if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window"
+    calculate 1 0 1 -10
+    check_results 10 55 89 1
+    click_on Button2  # <-- Esci
+fi
+wait_for_program
+check_equal "exit code after Esci with the error stream closed" 0 "$exit_code"
+
+# 2. The display lost while the error stream is closed, or while it is a pipe
+# whose reader has gone: the line cannot be written, the exit code is 1.
+lose_display() {  # lose_display: kills the connection of the window now shown
+    window=$(main_window_id)
+    xdotool windowkill "$window"
+}
+"$program" 2>&- &
+app=$!
+lose_display
+wait_for_program
+check_equal "exit code after the display was lost, error stream closed" 1 "$exit_code"
+
+codes=$(mktemp)
+( "$program" 2>&1 >/dev/null | true; echo "${PIPESTATUS[0]}" >"$codes" ) &
+reader=$!
+lose_display
+wait "$reader"
+check_equal "exit code after the display was lost, nobody reading the error stream" 1 "$(cat "$codes")"
+rm -f "$codes"
+
+report_checks
