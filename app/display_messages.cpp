@@ -26,6 +26,7 @@ QtMessageHandler qtHandler = nullptr;
             std::this_thread::sleep_for(std::chrono::hours(1));
         }
     }
+    Native::ReleaseStandardError(false);  // the line stands alone
     std::fputs(line, stderr);
     std::_Exit(1);
 }
@@ -53,6 +54,14 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
     heldMessages << qFormatLogMessage(type, context, message);
 }
 
+// Qt notes each text in a script that no installed face can shape, at every
+// paste of one: the text is drawn as well as the faces allow, and nothing is
+// wrong with the program.
+bool IsFontNotice(const QString& message)
+{
+    return message.contains(QLatin1String("OpenType support missing for"));
+}
+
 // Qt says that the connection broke in a warning just before it exits: on X11
 // the connection tells, on Wayland only the warning does.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -61,19 +70,23 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
     if (type != QtDebugMsg && type != QtInfoMsg && (waylandLost || Native::DisplayConnectionLost())) {
         EndWith("metalliche: lost the connection to the display\n");
     }
-    qtHandler(type, context, message);
+    if (!IsFontNotice(message)) {
+        qtHandler(type, context, message);
+    }
 }
 
 }  // namespace
 
 void BeginStartupMessages()
 {
+    Native::HoldStandardError();
     qtHandler = qInstallMessageHandler(HoldStartupMessage);
 }
 
 void EndStartupMessages()
 {
     qInstallMessageHandler(WatchForLostDisplay);
+    Native::ReleaseStandardError(true);
     for (const QString& message : heldMessages) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }

@@ -25,6 +25,13 @@ env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=now
 check_equal "exit code with an unreachable Wayland display" 1 $?
 check_equal "message with an unreachable Wayland display" "$expected" "$(cat "$output")"
 
+# A name longer than a socket's path can be: libwayland says so itself, which
+# must not stand before the line.
+long_name=$(printf 'w%.0s' $(seq 200))
+env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$long_name" "$program" >"$output" 2>&1
+check_equal "exit code with a Wayland display name too long for a socket" 1 $?
+check_equal "message with a Wayland display name too long for a socket" "$expected" "$(cat "$output")"
+
 QT_QPA_PLATFORM=bogus "$program" >"$output" 2>&1
 check_equal "exit code with a platform that does not exist" 1 $?
 check_equal "message with a platform that does not exist" "metalliche: the window system's platform could not start" \

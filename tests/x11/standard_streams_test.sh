@@ -48,4 +48,34 @@ wait "$reader"
 check_equal "exit code after the display was lost, nobody reading the error stream" 1 "$(cat "$codes")"
 rm -f "$codes"
 
+# 3. Nothing printed in normal use: a paste of scripts that no installed face
+# shapes (Devanagari, Khmer), calculated and answered.
+errors=$(mktemp)
+"$program" 2>"$errors" &
+app=$!
+window=$(main_window_id)
+xdotool windowactivate --sync "$window"
+pasted="नमस्ते ខ្មែរ"
+printf '%s' "$pasted" | xclip -quiet -selection clipboard -i 2>/dev/null &
+owner=$!
+for _ in $(seq 100); do  # until it owns the clipboard
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$pasted" ] && break
+    sleep 0.05
+done
+click_on Edit1
+xdotool key ctrl+v
+sleep 0.5
+kill "$owner" 2>/dev/null
+xdotool key ctrl+a
+check_equal "the field holds the paste" "$pasted" "$(copy_focused_field)"
+click_on Button1
+box=$(find_window '^metalliche$' 10)
+check_equal "error box for the pasted text" yes "$([ -n "$box" ] && echo yes || echo no)"
+xdotool windowactivate --sync "$box" key Return
+click_on Button2  # <-- Esci
+wait_for_program
+check_equal "exit code after the paste" 0 "$exit_code"
+check_equal "what it printed" "" "$(cat "$errors")"
+rm -f "$errors"
+
 report_checks

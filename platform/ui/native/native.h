@@ -26,6 +26,12 @@ namespace Native {
 // of all, before anything opens a file.
 void KeepStandardStreamsOpen();
 
+// Holds what is written to the standard error stream from now on, until
+// ReleaseStandardError writes it out (`replay`) or drops it: start-up's output,
+// which a failed start replaces by one line of its own. Once each.
+void HoldStandardError();
+void ReleaseStandardError(bool replay);
+
 // The faces that stored descriptions name and this platform lacks, replaced
 // by faces with their metrics: free ones (fonts.cpp), or Windows' TrueType
 // successor (fonts_windows.cpp). Before any text is laid out.

@@ -7,4 +7,8 @@ namespace Native {
 // it has no SIGPIPE.
 void KeepStandardStreamsOpen() {}
 
+// Nothing that Windows' libraries print at start reaches a user.
+void HoldStandardError() {}
+void ReleaseStandardError(bool) {}
+
 }  // namespace Native
