@@ -10,7 +10,8 @@ namespace Native {
 
 void ReadClipboardText(QObject*, qsizetype maxCharacters, std::function<void(const QString&)> done)
 {
-    done(QGuiApplication::clipboard()->text().left(maxCharacters));
+    // Up to its first NUL, as a text clipboard holds it.
+    done(QGuiApplication::clipboard()->text().section(QChar(0), 0, 0).left(maxCharacters));
 }
 
 }  // namespace Native

@@ -3,7 +3,9 @@
 // (ConvertSelection, then the property it is written to, piece by piece for a
 // large text), with the answer taken from the event loop. Qt's own clipboard
 // waits for the owner instead, 5 s for each of its requests: a hung owner froze
-// the window for 15 s.
+// the window for 15 s. Text in UTF-8, or in Latin-1 from an owner that offers
+// no other; an answer of another type or format, or a transfer left
+// unfinished, pastes nothing.
 #include "platform/ui/native/native.h"
 #include "platform/ui/native/xcb_connection.h"
 
@@ -38,19 +40,18 @@ public:
           done_(std::move(done)),
           window_(xcb_generate_id(connection)),
           property_(Atom(connection, "METALLICHE_PASTE")),
-          incremental_(Atom(connection, "INCR"))
+          incremental_(Atom(connection, "INCR")),
+          clipboard_(Atom(connection, "CLIPBOARD")),
+          utf8_(Atom(connection, "UTF8_STRING"))
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        xcb_convert_selection(connection, window_, Atom(connection, "CLIPBOARD"), Atom(connection, "UTF8_STRING"),
-                              property_, XCB_CURRENT_TIME);
-        xcb_flush(connection);
         QCoreApplication::instance()->installNativeEventFilter(this);
         timeout_.setSingleShot(true);
-        connect(&timeout_, &QTimer::timeout, this, [this] { Finish(); });
-        timeout_.start(answerTimeoutMs);
+        connect(&timeout_, &QTimer::timeout, this, [this] { Finish(false); });
+        Ask(utf8_);
     }
 
     // The connection lasts as long as the application object.
@@ -75,8 +76,10 @@ public:
             if (notify->requestor != window_) {
                 return false;
             }
-            if (notify->property == XCB_ATOM_NONE) {
-                Finish();  // no text on the clipboard
+            if (notify->property == XCB_ATOM_NONE && target_ == utf8_) {
+                Ask(XCB_ATOM_STRING);  // an older owner's Latin-1
+            } else if (notify->property == XCB_ATOM_NONE) {
+                Finish(false);  // no text on the clipboard
             } else {
                 ReadProperty(true);
             }
@@ -96,6 +99,14 @@ public:
     }
 
 private:
+    void Ask(xcb_atom_t target)
+    {
+        target_ = target;
+        xcb_convert_selection(connection_, window_, clipboard_, target, property_, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        timeout_.start(answerTimeoutMs);
+    }
+
     // The property, deleted as it is read (which asks a piece-wise sender for
     // the next piece). Kept up to the field's limit; the rest is read and dropped.
     void ReadProperty(bool first)
@@ -108,7 +119,7 @@ private:
             &std::free);
         xcb_flush(connection_);
         if (!reply) {
-            Finish();
+            Finish(false);
             return;
         }
         const int length = xcb_get_property_value_length(reply.get());
@@ -117,21 +128,32 @@ private:
             timeout_.start(answerTimeoutMs);
             return;
         }
+        // Text is what was asked for, in bytes; anything else (numbers, an image) is not.
+        if (reply->type != target_ || reply->format != 8) {
+            Finish(false);
+            return;
+        }
         const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
         text_.append(bytes, std::min<qsizetype>(length, std::max<qsizetype>(0, maxBytes_ - text_.size())));
         if (!inPieces_ || length == 0) {
-            Finish();
+            Finish(true);
             return;
         }
         timeout_.start(answerTimeoutMs);
     }
 
-    // Hands over what came, nothing where the owner did not answer.
-    void Finish()
+    // Hands over the text, up to its first NUL as a text clipboard holds it;
+    // nothing where the owner did not answer or left its transfer unfinished:
+    // a part of a number is a wrong number.
+    void Finish(bool complete)
     {
         finished_ = true;
         timeout_.stop();
-        done_(QString::fromUtf8(text_).left(maxCharacters_));
+        QByteArray text = complete ? text_ : QByteArray();
+        if (const qsizetype end = text.indexOf('\0'); end >= 0) {
+            text.truncate(end);
+        }
+        done_((target_ == utf8_ ? QString::fromUtf8(text) : QString::fromLatin1(text)).left(maxCharacters_));
         deleteLater();
     }
 
@@ -142,6 +164,9 @@ private:
     xcb_window_t window_;
     xcb_atom_t property_;
     xcb_atom_t incremental_;
+    xcb_atom_t clipboard_;
+    xcb_atom_t utf8_;
+    xcb_atom_t target_ = XCB_ATOM_NONE;
     QByteArray text_;
     QTimer timeout_;
     bool inPieces_ = false;
@@ -154,7 +179,7 @@ void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<
 {
     xcb_connection_t* connection = Xcb::Connection();
     if (!connection) {
-        done(QGuiApplication::clipboard()->text().left(maxCharacters));
+        done(QGuiApplication::clipboard()->text().section(QChar(0), 0, 0).left(maxCharacters));
         return;
     }
     new ClipboardRead(connection, context, maxCharacters, std::move(done));

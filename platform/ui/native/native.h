@@ -81,7 +81,9 @@ private:
 };
 
 // Reads the clipboard's text for a paste, at most `maxCharacters` of it, and
-// hands it to `done`: empty when there is none or its owner does not answer.
+// hands it to `done`: up to its first NUL, as a text clipboard holds it; empty
+// when there is none, or its owner does not answer or leaves its transfer
+// unfinished.
 // On X11 the transfer runs in the event loop, so that a slow or hung owner never
 // makes the window wait (clipboard_xcb.cpp); elsewhere the clipboard answers
 // at once (clipboard_portable.cpp). Not called once `context` is gone.

@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A clipboard owner that misbehaves as BEHAVIOUR says, for the paste tests:
+# clipboard_owner.py BEHAVIOUR. Prints "ready" once it owns the clipboard,
+# and ends when it loses it (or as the behaviour says). Debian's python3, for
+# its Xlib.
+#   whole         "123456" in two pieces (INCR), as a large text comes
+#   incr-dies     "123" of "123456" in pieces, then gone
+#   incr-stalls   "123" of "123456" in pieces, then no answer
+#   nul           "12", a NUL, "34"
+#   latin1-only   "12é" in Latin-1 (STRING), no UTF8_STRING
+#   format32      UTF8_STRING with 32-bit items
+#   image         an image/png for any text target
+import os
+import sys
+import time
+
+from Xlib import X, Xatom, display
+from Xlib.protocol import event
+
+behaviour = sys.argv[1]
+d = display.Display()
+window = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+atom = d.intern_atom
+clipboard, utf8, incr, png = atom("CLIPBOARD"), atom("UTF8_STRING"), atom("INCR"), atom("image/png")
+
+
+def wait_for_deletion(requestor, prop):
+    while True:
+        e = d.next_event()
+        if e.type == X.PropertyNotify and e.window == requestor and e.atom == prop and e.state == X.PropertyDelete:
+            return
+        if e.type == X.SelectionClear:
+            sys.exit(0)
+
+
+def in_pieces(requestor, prop, pieces):
+    """The INCR protocol: announce, then each piece once the last was read."""
+    requestor.change_attributes(event_mask=X.PropertyChangeMask)
+    requestor.change_property(prop, incr, 32, [len(b"".join(pieces))])
+    return pieces
+
+
+def answer(request):
+    """Writes the answer's property and returns what follows in pieces, or None to refuse."""
+    requestor, prop, target = request.requestor, request.property, request.target
+    if behaviour == "latin1-only":
+        if target != Xatom.STRING:
+            return None
+        requestor.change_property(prop, Xatom.STRING, 8, "12\u00e9".encode("latin-1"))
+    elif target != utf8:
+        return None
+    elif behaviour in ("whole", "incr-dies", "incr-stalls"):
+        return in_pieces(requestor, prop, [b"123", b"456", b""])
+    elif behaviour == "nul":
+        requestor.change_property(prop, utf8, 8, b"12\x0034")
+    elif behaviour == "format32":
+        requestor.change_property(prop, utf8, 32, [0x31, 0x32])
+    elif behaviour == "image":
+        requestor.change_property(prop, png, 8, b"\x89PNG\r\n\x1a\n12")
+    return []
+
+
+window.set_selection_owner(clipboard, X.CurrentTime)
+d.flush()
+print("ready", flush=True)
+while True:
+    e = d.next_event()
+    if e.type == X.SelectionClear:
+        break
+    if e.type != X.SelectionRequest:
+        continue
+    pieces = answer(e)
+    notify = event.SelectionNotify(time=e.time, requestor=e.requestor, selection=e.selection,
+                                   target=e.target, property=e.property if pieces is not None else X.NONE)
+    e.requestor.send_event(notify)
+    d.flush()
+    for number, piece in enumerate(pieces or []):
+        wait_for_deletion(e.requestor, e.property)
+        if number == 1 and behaviour == "incr-dies":
+            os._exit(0)
+        if number == 1 and behaviour == "incr-stalls":
+            time.sleep(3600)
+        e.requestor.change_property(e.property, utf8, 8, piece)
+        d.flush()
