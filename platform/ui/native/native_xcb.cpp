@@ -105,10 +105,10 @@ constexpr std::uint32_t withdrawnState = 0;
 class DestroyedWindowWatch::Filter : public QAbstractNativeEventFilter {
 public:
     Filter(std::function<const QWidget*()> watched, Gone gone, std::function<void()> onGone)
-        : watched_(std::move(watched)), gone_(gone), onGone_(std::move(onGone))
+        : watched_(std::move(watched)), onGone_(std::move(onGone))
     {
         xcb_connection_t* connection = Connection();
-        if (connection && gone_ == Gone::DestroyedOrWithdrawn) {
+        if (connection && gone == Gone::DestroyedOrWithdrawn) {
             wmState_ = Atom(connection, "WM_STATE");
         }
     }
@@ -167,9 +167,8 @@ private:
     }
 
     std::function<const QWidget*()> watched_;
-    Gone gone_;
     std::function<void()> onGone_;
-    xcb_atom_t wmState_ = XCB_ATOM_NONE;
+    xcb_atom_t wmState_ = XCB_ATOM_NONE;  // none: only a destroyed window is gone
 };
 
 DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()> watched, Gone gone,
