@@ -204,6 +204,10 @@ TEST(ErrorBox, TheMessageReadsLeftToRightAsDrawn)
                                   {QStringLiteral("\u0661\u0662\u0663"), false},
                                   {QStringLiteral("abc"), false},
                                   {hebrew.repeated(250), true}};
+    // Left to right again afterwards, however the test ends: later tests share the application.
+    struct LeftToRightAfterwards {
+        ~LeftToRightAfterwards() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } const restore;
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QApplication::setLayoutDirection(direction);
         for (const auto& [typed, marked] : cases) {
@@ -227,7 +231,6 @@ TEST(ErrorBox, TheMessageReadsLeftToRightAsDrawn)
             EXPECT_LT(last.inkLeft, box.textImage.width() / 4) << "of " << box.textImage.width();
         }
     }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "platform/ui/controls/form.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
