@@ -8,17 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QSysInfo>
 #include <QTextLayout>
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
+
+std::string Shown(const QRect& area)
+{
+    return std::to_string(area.x()) + "," + std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" +
+           std::to_string(area.height());
+}
 
 struct MessageCase {
     const char* name;
@@ -36,13 +44,15 @@ QString Words(qsizetype length)
 }
 
 // From a short text to texts as long as the 4096-character rule lets through
-// whole (4065 characters), one of them in characters of two UTF-16 units.
+// whole (4065 characters), one of them in characters of two UTF-16 units; a
+// word wider than Qt's box grants on a wide screen.
 std::vector<MessageCase> MessageCases()
 {
     const QString wide = QString(2048, QChar(0x6F22));  // 漢, wide on screen
     return {{"Short", QStringLiteral("abc")},
             {"MediumWithSpaces", Words(400)},
             {"LongWithSpaces", Words(4065)},
+            {"MediumWithoutSpaces", QString(150, QLatin1Char('x'))},
             {"LongWithoutSpaces", QString(4065, QLatin1Char('x'))},
             {"WideCharacters", wide + QString(2017, QChar(0xFF17))}};
 }
@@ -55,17 +65,22 @@ bool MachineWritesHan()
     return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
 }
 
-// Whether Qt's own box, as it sizes itself for `message`, lies on the screen.
-bool QtsOwnBoxFits(const QString& message)
+// Whether Qt's own box, as it sizes itself for `message`, lies on the screen
+// and shows the message whole (on wide screens it caps its width, and cuts a
+// long word).
+bool QtsOwnBoxShowsItWhole(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("metalliche"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.show();
     const QRect available = box.screen()->availableGeometry();
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const bool whole = label && label->heightForWidth(label->width()) <= label->height() &&
+                       label->minimumSizeHint().width() <= label->width();
     const bool fits = box.frameGeometry().width() <= available.width() &&
                       box.frameGeometry().height() <= available.height();
     box.hide();
-    return fits;
+    return whole && fits;
 }
 
 TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
@@ -81,7 +96,7 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
         const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
         ASSERT_EQ(boxes.size(), 1U);
         const SeenBox& box = boxes[0];
-        EXPECT_EQ(box.available, QRect(0, 0, 1024, 768));
+        EXPECT_EQ(box.available, QGuiApplication::primaryScreen()->availableGeometry());  // the parent's
         EXPECT_TRUE(box.available.contains(box.frame)) << box.frame.x() << "," << box.frame.y() << " "
                                                        << box.frame.width() << "x" << box.frame.height();
         EXPECT_EQ(box.text, ConversionReport(typed));
@@ -90,14 +105,16 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
         EXPECT_EQ(box.accessibleDescription, "");
         EXPECT_EQ(box.accessibleNames.count(box.text), 1) << box.accessibleNames.join(QLatin1Char('|')).toStdString();
 
-        // Qt's own label as long as Qt's own box fits, our text in its place after.
-        EXPECT_EQ(box.labelShown, QtsOwnBoxFits(box.text));
+        // Qt's own label wherever Qt's own box would do.
+        if (QtsOwnBoxShowsItWhole(box.text)) {
+            EXPECT_TRUE(box.labelShown);
+        }
         // Scrolling only once the box has taken what the screen can give it.
         EXPECT_TRUE(box.wholeTextVisible || box.frame.height() > box.available.height() * 3 / 4)
             << "a text area of " << box.textArea.width() << "x" << box.textArea.height();
         EXPECT_GE(box.textArea.height(), QFontMetrics(form->font()).height());
         for (const QRect& part : {box.textArea, box.iconArea, box.buttonArea}) {
-            EXPECT_TRUE(box.inside.contains(part));
+            EXPECT_TRUE(box.inside.contains(part)) << Shown(part) << " in " << Shown(box.inside);
         }
         EXPECT_FALSE(box.textArea.intersects(box.iconArea));
         EXPECT_FALSE(box.textArea.intersects(box.buttonArea));

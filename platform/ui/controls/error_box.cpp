@@ -35,18 +35,6 @@ QRect AvailableGeometry(const QWidget* parent)
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-// Whether Qt's box fits the message into `room`: it wraps at word boundaries
-// only, at about half the screen's width (at most 500 pixels, less its icon).
-bool FitsAsLabel(const QString& message, const QFont& font, const QSize& room, int screenWidth)
-{
-    const QFontMetrics metrics(font);
-    const int wrapWidth = std::min(screenWidth / 2, 500) - 100;
-    const auto needed = [&](int width) {
-        return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, message);
-    };
-    return needed(room.width()).width() <= room.width() && needed(wrapWidth).height() <= room.height();
-}
-
 // The height of `message` in a plain-text edit `width` wide whose document has
 // `margin` on each side, laid out as the edit lays it out: wrapped anywhere,
 // each line as high as the faces it is drawn in with their leading (a rich
@@ -123,21 +111,36 @@ void ShareOkIcon(QAbstractButton* ok)
     ok->setIcon(shared->icon);
 }
 
+// Qt's box as Qt lays it out, as long as it shows the message whole on the
+// screen. On wide screens Qt caps its width, whatever a long word needs, and
+// on any screen a long message can make it taller than the screen: then a
+// text sized to the screen's room takes the label's place.
+//
 // Qt centres a box on its parent by an estimate of the frames that comes out
 // tens of pixels off under some window managers (the parent's frame taken
 // whole for the box's, invisible borders counted). Where the window manager
 // states the frames, the box's frame is centred on the parent's, within the
 // parent's screen: the box's own frame as told before it maps, else the
 // parent's, the likeliest (KWin tells none before).
-class CentredBox : public QMessageBox {
+class ErrorBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);  // laid out at its final size, placed by Qt
+        QMessageBox::showEvent(event);  // laid out, placed by Qt
         const QWidget* parent = parentWidget();
+        const QRect available = AvailableGeometry(parent);
+        const QRect placed = frameGeometry();
+        const QMargins qtsFrame(geometry().left() - placed.left(), geometry().top() - placed.top(),
+                                placed.right() - geometry().right(), placed.bottom() - geometry().bottom());
+        // The box's frame, before it maps, is likeliest the parent's.
+        const QSize likelyFrame = parent ? parent->frameGeometry().size() - parent->size() : QSize();
+        if (!ShowsTheLabelWhole(available.size() - likelyFrame)) {
+            TakeTheLabelsPlace(available.size() - QSize(otherWidth, otherHeight));
+            PlaceFrame(placed.center(), qtsFrame, available);  // about where Qt centred it
+        }
         QWindow* handle = windowHandle();
         if (event->spontaneous() || !parent || !handle || !parent->windowHandle()) {
             return;
@@ -152,9 +155,61 @@ protected:
         const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
         const QMargins frame(logical(extents->left()), logical(extents->top()), logical(extents->right()),
                              logical(extents->bottom()));
+        PlaceFrame(parent->frameGeometry().center(), frame, available);
+    }
+
+    // Qt sizes its box again at each layout request, capped as before.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && longText) {
+            FitToLongText();
+        }
+        return handled;
+    }
+
+private:
+    QLabel* Label() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
+
+    // Whether the box, at most `room` large, shows its label's text whole (or
+    // shows no label of Qt's).
+    bool ShowsTheLabelWhole(const QSize& room) const
+    {
+        const QLabel* label = Label();
+        if (!label || label->isHidden()) {
+            return true;
+        }
+        return width() <= room.width() && height() <= room.height() &&
+               label->minimumSizeHint().width() <= label->width() &&
+               label->heightForWidth(label->width()) <= label->height();
+    }
+
+    // Our text in the label's place, within `room`, and the box sized to it.
+    void TakeTheLabelsPlace(const QSize& room)
+    {
+        QLabel* label = Label();
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid) {
+            return;
+        }
+        longText = LongText(text(), label->font(), room);
+        delete grid->replaceWidget(label, longText);
+        label->hide();
+        longText->show();
+        FitToLongText();
+    }
+
+    void FitToLongText()
+    {
+        layout()->activate();
+        setFixedSize(layout()->totalMinimumSize());
+    }
+
+    // The box with its `frame` centred on `centre`, within `available`.
+    void PlaceFrame(QPoint centre, const QMargins& frame, const QRect& available)
+    {
         const QSize outer = size().grownBy(frame);
-        const QRect available = AvailableGeometry(parent);
-        QPoint corner = parent->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+        QPoint corner = centre - QPoint(outer.width() / 2, outer.height() / 2);
         const auto within = [](int at, int first, int end, int length) {
             return std::clamp(at, first, std::max(first, end - length));
         };
@@ -162,25 +217,18 @@ protected:
         corner.setY(within(corner.y(), available.top(), available.bottom() + 1, outer.height()));
         setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
     }
+
+    QWidget* longText = nullptr;  // in the label's place, once it has taken it
 };
 
 }  // namespace
 
 void ShowErrorBox(const QString& caption, const QString& message, QWidget* parent)
 {
-    CentredBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
+    ErrorBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
     box.setWindowModality(Qt::ApplicationModal);
     ShareOkIcon(box.button(QMessageBox::Ok));
-
-    const QRect screen = AvailableGeometry(parent);
-    const QSize room = screen.size() - QSize(otherWidth, otherHeight);
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (label && grid && !FitsAsLabel(message, label->font(), room, screen.width())) {
-        delete grid->replaceWidget(label, LongText(message, label->font(), room));
-        label->hide();
-    }
     // A box that another client takes away counts as answered.
     const Native::DestroyedWindowWatch gone([&box] { return &box; }, Native::Gone::DestroyedOrWithdrawn,
                                             [&box] { box.done(QMessageBox::Ok); });
