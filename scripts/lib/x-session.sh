@@ -173,12 +173,29 @@ control_centre() {
     ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
 }
 
-# Clicks the centre of a control of the window description in $window.
+# Clicks the centre of a control of the window description in $window. The
+# keys sent after it reach the control clicked, since the server hands the
+# program its events in order; only a click that gives the window the input
+# focus waits (up to 2 s) for the window manager to hand it over.
 click_on() {
-    local x y
+    local x y focus
     read -r x y < <(control_centre "$1")
+    focus=$(xdotool getwindowfocus 2>/dev/null)
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.1
+    [ "$focus" = "$window" ] && return 0
+    for _ in $(seq 40); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+        sleep 0.05
+    done
+}
+
+# Waits up to SECONDS for the window ID to be destroyed; false if it is still there.
+window_gone() {  # window_gone ID SECONDS
+    local end=$((SECONDS + $2))
+    while xwininfo -id "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.05
+    done
 }
 
 # Empties the clipboard, copies the focused field, and waits up to 3 s for the

@@ -11,6 +11,8 @@
 #   latin1-only   "12é" in Latin-1 (STRING), no UTF8_STRING
 #   format32      UTF8_STRING with 32-bit items
 #   image         an image/png for any text target
+#   slow          "123456" whole, half a second after the request
+#   late          "123456" whole, 2.5 s after the request: past the program's limit
 import os
 import sys
 import time
@@ -52,6 +54,9 @@ def answer(request):
         return None
     elif behaviour in ("whole", "incr-dies", "incr-stalls"):
         return in_pieces(requestor, prop, [b"123", b"456", b""])
+    elif behaviour in ("slow", "late"):
+        time.sleep(0.5 if behaviour == "slow" else 2.5)
+        requestor.change_property(prop, utf8, 8, b"123456")
     elif behaviour == "nul":
         requestor.change_property(prop, utf8, 8, b"12\x0034")
     elif behaviour == "format32":

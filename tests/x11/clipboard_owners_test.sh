@@ -3,7 +3,10 @@
 # Pastes into the real program from clipboard owners that misbehave, one
 # behaviour each (tests/x11/clipboard_owner.py): what reaches the field, which
 # holds "99" selected whole when Ctrl+V is pressed. Only text, whole, up to a
-# NUL; an unfinished transfer or an answer that is no text pastes nothing.
+# NUL; an unfinished transfer, an answer that is no text or one that comes
+# after the program's time limit pastes nothing. Keys typed while a paste is
+# read all arrive: the pasted text lands at the cursor when it comes, so the
+# field's characters are compared, not their order.
 #   clipboard_owners_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
@@ -19,8 +22,13 @@ app=$!
 window=$(main_window_id)
 xdotool windowactivate --sync "$window"
 
-# behaviour, what the field then holds
-while read -r behaviour expected; do
+# The characters of a text, sorted, one a line.
+characters() {
+    grep -o . <<<"$1" | sort | tr -d '\n'
+}
+
+# behaviour, keys typed right after Ctrl+V ("-" for none), what the field then holds
+while read -r behaviour typed expected; do
     click_on Edit1
     xdotool key ctrl+a && xdotool type --delay 20 "99" && xdotool key ctrl+a
     ready=$(mktemp -u)
@@ -30,19 +38,24 @@ while read -r behaviour expected; do
     read -r -t 10 _ <"$ready"
     rm -f "$ready"
     xdotool key ctrl+v
-    sleep 2.5  # past the 2 s the program gives an owner's every answer
+    [ "$typed" = - ] || xdotool type --delay 20 "$typed"
+    sleep 3  # past the 2 s the program gives an owner's every answer, and the late answer
     kill "$owner" 2>/dev/null
     wait "$owner" 2>/dev/null
     xdotool key ctrl+a
-    check_equal "field after a paste from an owner that gives $behaviour" "$expected" "$(copy_focused_field)"
+    check_equal "field after a paste from an owner that gives $behaviour, with '$typed' typed" \
+        "$(characters "$expected")" "$(characters "$(copy_focused_field)")"
 done <<'CASES'
-whole 123456
-incr-dies 99
-incr-stalls 99
-nul 12
-latin1-only 12é
-format32 99
-image 99
+whole - 123456
+incr-dies - 99
+incr-stalls - 99
+nul - 12
+latin1-only - 12é
+format32 - 99
+image - 99
+slow ab ab123456
+late - 99
+late ab ab
 CASES
 
 click_on Button2  # <-- Esci

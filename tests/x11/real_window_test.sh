@@ -45,8 +45,7 @@ read -r window_x window_y < <(centre "$(frame_geometry "$window")")
 check_command "error box centred on the window ($box_x,$box_y against $window_x,$window_y)" \
     test $((box_x - window_x)) -ge -2 -a $((box_x - window_x)) -le 2 -a $((box_y - window_y)) -ge -2 -a $((box_y - window_y)) -le 2
 xdotool windowactivate --sync "$box" key Return
-sleep 0.3
-check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
+check_command "error box closed" window_gone "$box" 5
 click_on Edit1
 xdotool key ctrl+a
 check_equal "field unchanged" "abc" "$(copy_focused_field)"
@@ -63,7 +62,6 @@ for taken in windowclose windowunmap; do
     click_on Button1
     box=$(find_window '^metalliche$' 10)
     xdotool "$taken" "$box"
-    sleep 0.3
     click_on Edit1
     xdotool key ctrl+a
     check_equal "field unchanged after $taken of the box" "abc" "$(copy_focused_field)"
@@ -125,8 +123,7 @@ for hidden in "${ways[@]}"; do
     state_is "$box" Normal && back=yes
     check_equal "box back after it was $hidden" yes "$back"
     [ "$back" = yes ] && xdotool windowactivate --sync "$box" key Return
-    sleep 0.3
-    check_equal "box answered after it was $hidden" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
+    check_command "box answered after it was $hidden" window_gone "$box" 5
     click_on Edit1
     xdotool key ctrl+a
     check_equal "field unchanged after the box was $hidden" "abc" "$(copy_focused_field)"
@@ -142,7 +139,13 @@ click_on Edit1
 xdotool type --delay 20 "12"
 echo -n 34 | xclip -quiet -selection clipboard -i 2>/dev/null &
 owner=$!
-sleep 0.2
+# The owner in place and answering, before it hangs.
+offered=""
+for _ in $(seq 100); do
+    offered=$(timeout 1 xclip -o -selection clipboard 2>/dev/null) && [ "$offered" = 34 ] && break
+    sleep 0.05
+done
+check_equal "the clipboard owner answers before it hangs" "34" "$offered"
 kill -STOP "$owner"
 xdotool key ctrl+a ctrl+v
 xdotool key ctrl+a
