@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,6 +91,7 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
         SCOPED_TRACE(name);
         if (name == std::string_view("WideCharacters") && !MachineWritesHan() &&
             QSysInfo::kernelType() == QLatin1String("winnt")) {
+            std::cout << "[ SKIPPED  ] case WideCharacters: no face here writes Han characters\n";
             continue;  // see MachineWritesHan
         }
         SetInputs(*form, typed, "0", "1", "1");
@@ -266,7 +268,12 @@ public:
 // box after box costs nothing more.
 TEST(ErrorBox, EveryBoxSharesItsIcons)
 {
-    QApplication::setStyle(new ButtonsWithIcons);  // this test's process only
+    // The application's style again afterwards, however the test ends: later tests share it.
+    struct StyleAfterwards {
+        QString name = QApplication::style()->name();
+        ~StyleAfterwards() { QApplication::setStyle(name); }
+    } const restore;
+    QApplication::setStyle(new ButtonsWithIcons);
     const auto form = ShowNewForm();
     SetInputs(*form, "abc", "0", "1", "1");
     std::vector<SeenBox> boxes;

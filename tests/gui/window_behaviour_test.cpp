@@ -134,6 +134,25 @@ TEST(WindowBehaviour, EnterOrSpacePressTheFocusedButtonWhichLooksDefault)
     EXPECT_TRUE(form->Button2->isDefault());
 }
 
+// Space held on a button, and the focus taken away (a click elsewhere, Tab):
+// the button comes up again without a click, and Space let go later clicks nothing.
+TEST(WindowBehaviour, AButtonHeldDownByASpaceComesUpWhenTheFocusLeaves)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "1", "0", "1", "10");
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        const QSignalSpy clicks(form->Button1, &QAbstractButton::clicked);
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(form->Button1, Qt::Key_Space);
+        ASSERT_TRUE(form->Button1->isDown());
+        form->Edit1->setFocus(reason);
+        EXPECT_FALSE(form->Button1->isDown()) << reason;
+        QTest::keyRelease(form->Button1, Qt::Key_Space);
+        EXPECT_EQ(clicks.count(), 0) << reason;
+    }
+    EXPECT_EQ(form->Edit5->Text(), "");
+}
+
 TEST(WindowBehaviour, NoOtherKeyPressesAFocusedButton)
 {
     const auto form = ShowNewForm();

@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, WindowDescriptionErrors, testing::Values(
     BrokenDescription{"object Form1: TForm1\nend\nend\n", "Line 3: text after the last 'end'"},
     BrokenDescription{"object Form1: TForm1\n  Left 1\nend\n", "Line 2: expected '=' after Left"},
     BrokenDescription{"object Form1: TForm1\n  Left = 1 2\nend\n", "Line 2: unexpected text after the value"},
+    BrokenDescription{"object Form1: TForm1\n  Left = @\nend\n", "Line 2: expected a value"},
     BrokenDescription{"object Form1: TForm1\n  Caption = 'open\nend\n", "Line 2: unterminated string"},
     BrokenDescription{"object Form1: TForm1\n  Left = 99999999999\nend\n", "Line 2: invalid integer"},
     BrokenDescription{"object Form1: TForm1\n  Font.Style = [fsBold fsItalic]\nend\n", "Line 2: expected ',' or ']' in a set"},

@@ -167,6 +167,37 @@ TEST(WindowLook, CursorsAreHelpOverCalcolaAndTheSplitOverEsci)
     EXPECT_FALSE(form->Label1->testAttribute(Qt::WA_SetCursor));
 }
 
+// A field with the focus shows its text cursor where the typing goes: the
+// only change focusing it makes inside its frame is one thin upright line,
+// after the text before it.
+TEST(WindowLook, AFocusedFieldShowsItsTextCursor)
+{
+    const auto form = ShowNewForm();
+    for (TEdit* field : {form->Edit1, form->Edit4}) {
+        field->SetText("12");
+        form->Edit5->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = field->grab().toImage();
+        field->setFocus(Qt::MouseFocusReason);  // no selection
+        field->setCursorPosition(1);
+        const QImage focused = field->grab().toImage();
+        const QRect inside = field->rect().adjusted(3, 3, -3, -3);
+        QRect changed;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    changed |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        SCOPED_TRACE(field->objectName().toStdString());
+        ASSERT_FALSE(changed.isNull()) << "no text cursor drawn";
+        EXPECT_LE(changed.width(), 2);
+        EXPECT_GE(changed.height(), QFontMetrics(field->font()).ascent());
+        const int afterOne = field->contentsRect().left() + QFontMetrics(field->font()).horizontalAdvance('1');
+        EXPECT_NEAR(changed.left(), afterOne, 4);
+    }
+}
+
 TEST(WindowLook, TheIconIsThirtyTwoPixelsInSixteenColoursAtMost)
 {
     const QImage icon(QStringLiteral(":/MAINICON"));

@@ -4,7 +4,8 @@
 # with its standard streams closed, or its error stream a pipe that nobody
 # reads. Qt's messages (here the one for a missing runtime directory) must not
 # reach the display connection, and a message that cannot be written must not
-# change the exit code. standard_streams_test.sh PROGRAM
+# change the exit code; where the stream is open, they reach it.
+#   standard_streams_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
@@ -76,6 +77,18 @@ click_on Button2  # <-- Esci
 wait_for_program
 check_equal "exit code after the paste" 0 "$exit_code"
 check_equal "what it printed" "" "$(cat "$errors")"
+
+# 4. Qt's own messages after start-up still reach the error stream: here the
+# log of a key typed, which the user's QT_LOGGING_RULES asks for.
+QT_LOGGING_RULES="qt.qpa.events=true" "$program" 2>"$errors" &
+app=$!
+window=$(main_window_id)
+xdotool windowactivate --sync "$window"
+click_on Edit1
+xdotool type 1
+click_on Button2  # <-- Esci
+wait_for_program
+check_command "a key's log line printed after start-up" grep -q "XCB_KEY_PRESS" "$errors"
 rm -f "$errors"
 
 report_checks
