@@ -2,8 +2,9 @@
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
 # start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
 # X_SESSION_WM names the window manager: openbox (the default), mutter
-# (GNOME's) or kwin (KDE's), these two each in a session bus of its own, or
-# xfwm4 (Xfce's, which the scripts do not install).
+# (GNOME's) or kwin (KDE's), these two each in a session bus of its own,
+# xfwm4 (Xfce's, which the scripts do not install), or odd-MODE (the test
+# suite's own window manager, tests/x11/odd_window_manager.py).
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -57,6 +58,9 @@ run_window_manager() {
         kwin) exec dbus-run-session -- bash -c \
             'dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace' ;;
         xfwm4) exec dbus-run-session -- xfwm4 --replace --compositor=off ;;
+        # The test suite's own, which states its frames otherwise (tests/x11/odd_window_manager.py).
+        odd-*) exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/x11/odd_window_manager.py" \
+            "${X_SESSION_WM#odd-}" ;;
         *) echo "X_SESSION_WM: no window manager called '$X_SESSION_WM' here" >&2; return 1 ;;
     esac
 }

@@ -118,10 +118,10 @@ void ShareOkIcon(QAbstractButton* ok)
 //
 // Qt centres a box on its parent by an estimate of the frames that comes out
 // tens of pixels off under some window managers (the parent's frame taken
-// whole for the box's, invisible borders counted). Where the window manager
-// states the frames, the box's frame is centred on the parent's, within the
-// parent's screen: the box's own frame as told before it maps, else the
-// parent's, the likeliest (KWin tells none before).
+// whole for the box's, invisible borders counted, a frame guessed where there
+// is none). The box's frame is centred on the parent's, within the parent's
+// screen: the box's own frame as told before it maps, else the parent's, the
+// likeliest (KWin tells none before).
 class ErrorBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -148,13 +148,13 @@ protected:
         const std::optional<QMargins> extents = Native::RequestFrameExtents(*handle)
                                                     ? Native::FrameExtents(*handle)
                                                     : Native::FrameExtents(*parent->windowHandle());
-        if (!extents) {
-            return;
-        }
         const qreal ratio = handle->devicePixelRatio();
         const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
-        const QMargins frame(logical(extents->left()), logical(extents->top()), logical(extents->right()),
-                             logical(extents->bottom()));
+        // Told none, the parent's frame as Qt found it (none at all from a
+        // window manager without frames, where Qt would guess one).
+        const QMargins frame = extents ? QMargins(logical(extents->left()), logical(extents->top()),
+                                                  logical(extents->right()), logical(extents->bottom()))
+                                       : parent->windowHandle()->frameMargins();
         PlaceFrame(parent->frameGeometry().center(), frame, available);
     }
 

@@ -49,7 +49,11 @@ QRect PlacedFrame(const QRect& stored)
 }  // namespace
 
 TForm::TForm()
-    : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] { ApplyFont(); })
+    : scroller_(new QScrollArea(this)),
+      surface_(new QWidget),
+      font_(this, [this] { ApplyFont(); }),
+      // A frame told after the first paint, with no move: the next paint fits it (see event()).
+      frameTold_([this] { return this; }, [this] { update(); })
 {
     // A form stored left to right stays so when Qt's translation for the
     // user's language (Hebrew, Arabic) turns the application right to left;
