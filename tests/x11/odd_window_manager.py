@@ -28,14 +28,15 @@ atom = d.intern_atom
 frame_extents, request_extents = atom("_NET_FRAME_EXTENTS"), atom("_NET_REQUEST_FRAME_EXTENTS")
 wm_state = atom("WM_STATE")
 
+# What it supports first, then the check window that says it is there.
 root.change_attributes(event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-check = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)
-check.change_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, b"odd")
-for window in (root, check):
-    window.change_property(atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW, 32, [check.id])
+supporting, name, utf8 = atom("_NET_SUPPORTING_WM_CHECK"), atom("_NET_WM_NAME"), atom("UTF8_STRING")
 others = [atom(f"_ODD_WM_UNUSED_{n}") for n in range(400)]
-root.change_property(atom("_NET_SUPPORTED"), Xatom.ATOM, 32,
-                     others + [atom("_NET_SUPPORTING_WM_CHECK"), frame_extents, request_extents])
+root.change_property(atom("_NET_SUPPORTED"), Xatom.ATOM, 32, others + [supporting, frame_extents, request_extents])
+check = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)
+check.change_property(name, utf8, 8, b"odd")
+check.change_property(supporting, Xatom.WINDOW, 32, [check.id])
+root.change_property(supporting, Xatom.WINDOW, 32, [check.id])
 d.flush()
 
 stated = set()  # windows whose frame is stated or due

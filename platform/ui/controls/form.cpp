@@ -49,11 +49,7 @@ QRect PlacedFrame(const QRect& stored)
 }  // namespace
 
 TForm::TForm()
-    : scroller_(new QScrollArea(this)),
-      surface_(new QWidget),
-      font_(this, [this] { ApplyFont(); }),
-      // A frame told after the first paint, with no move: the next paint fits it (see event()).
-      frameTold_([this] { return this; }, [this] { update(); })
+    : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] { ApplyFont(); })
 {
     // A form stored left to right stays so when Qt's translation for the
     // user's language (Hebrew, Arabic) turns the application right to left;

@@ -3,7 +3,6 @@
 
 #include "platform/ui/controls/font.h"
 #include "platform/ui/controls/graphics.h"
-#include "platform/ui/native/native.h"
 
 #include <QMargins>
 #include <QRect>
@@ -96,7 +95,6 @@ private:
     QRect bounds_{0, 0, 320, 240};
     QMargins fittedMargins_;
     bool framed_ = false;  // the window manager's frame has been fitted once
-    Native::FrameExtentsWatch frameTold_;
     bool loading_ = true;
     Graphics::TColor color_ = Graphics::clWindow;
     int pixelsPerInch_ = 96;

@@ -80,23 +80,6 @@ private:
     std::unique_ptr<Filter> filter_;
 };
 
-// Calls `onChange` when the window manager states a new frame for the window
-// of the widget that `watched` names (X11's _NET_FRAME_EXTENTS), before Qt
-// has read it: some window managers tell it late, with no move or resize of
-// the window that would have Qt read it. Nothing to tell elsewhere.
-class FrameExtentsWatch {
-public:
-    FrameExtentsWatch(std::function<const QWidget*()> watched, std::function<void()> onChange);
-    ~FrameExtentsWatch();
-    FrameExtentsWatch(const FrameExtentsWatch&) = delete;
-    FrameExtentsWatch& operator=(const FrameExtentsWatch&) = delete;
-
-    class Filter;
-
-private:
-    std::unique_ptr<Filter> filter_;
-};
-
 // Reads the clipboard's text for a paste, at most `maxCharacters` of it, and
 // hands it to `done`: up to its first NUL, as a text clipboard holds it; empty
 // when there is none, or its owner does not answer or leaves its transfer

@@ -185,50 +185,6 @@ DestroyedWindowWatch::~DestroyedWindowWatch()
     }
 }
 
-class FrameExtentsWatch::Filter : public QAbstractNativeEventFilter {
-public:
-    Filter(std::function<const QWidget*()> watched, std::function<void()> onChange)
-        : watched_(std::move(watched)), onChange_(std::move(onChange))
-    {
-        if (xcb_connection_t* connection = Connection()) {
-            frameExtents_ = Atom(connection, "_NET_FRAME_EXTENTS");
-        }
-    }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (eventType != "xcb_generic_event_t" || (event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY ||
-            frameExtents_ == XCB_ATOM_NONE) {
-            return false;
-        }
-        const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
-        const QWidget* widget = watched_();
-        if (widget && changed->atom == frameExtents_ && changed->window == widget->internalWinId()) {
-            onChange_();
-        }
-        return false;
-    }
-
-private:
-    std::function<const QWidget*()> watched_;
-    std::function<void()> onChange_;
-    xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
-};
-
-FrameExtentsWatch::FrameExtentsWatch(std::function<const QWidget*()> watched, std::function<void()> onChange)
-    : filter_(std::make_unique<Filter>(std::move(watched), std::move(onChange)))
-{
-    QCoreApplication::instance()->installNativeEventFilter(filter_.get());
-}
-
-FrameExtentsWatch::~FrameExtentsWatch()
-{
-    if (QCoreApplication* application = QCoreApplication::instance()) {
-        application->removeNativeEventFilter(filter_.get());
-    }
-}
-
 bool DisplayConnectionLost()
 {
     xcb_connection_t* connection = Connection();
