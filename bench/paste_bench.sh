@@ -11,7 +11,7 @@
 # each paste at the limit); an uncut field keeps about 300 MB for a round's
 # 10.7 million characters. Prints the median of each size and the memory;
 # fails when a check fails. Needs the release build (scripts/test.sh), Xvfb,
-# openbox, xdotool, xclip.
+# openbox, xdotool, xclip, python3-xlib.
 #   bench/paste_bench.sh [ROUNDS]    (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,9 +43,14 @@ paste_once() {
     head -c "$size" /dev/zero | tr '\0' 7 >"$work/text"
     local kept=$((size < limit ? size : limit))
     head -c "$kept" "$work/text" >"$work/kept"
+    local before
+    before=$(clipboard_owner)
     xclip -quiet -loops 1 -selection clipboard -i "$work/text" 2>/dev/null &
     owner=$!
-    sleep 0.2  # xclip owns the clipboard
+    if ! wait_for_new_clipboard_owner "$before"; then  # asked at once: xclip answers one request only
+        echo "FAILED: xclip did not take the clipboard within 5 s" >&2
+        return 1
+    fi
     start=$(date +%s%N)
     xdotool key ctrl+v
     for _ in $(seq 12000); do

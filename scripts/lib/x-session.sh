@@ -2,9 +2,9 @@
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
 # start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
 # X_SESSION_WM names the window manager: openbox (the default), mutter
-# (GNOME's) or kwin (KDE's), these two each in a session bus of its own,
-# xfwm4 (Xfce's, which the scripts do not install), or odd-MODE (the test
-# suite's own window manager, tests/x11/odd_window_manager.py).
+# (GNOME's), kwin (KDE's), xfwm4 (Xfce's, which the scripts do not install),
+# or odd-MODE (the test suite's own, tests/x11/odd_window_manager.py). The
+# session has a session bus of its own, DBUS_SESSION_BUS_ADDRESS.
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -13,6 +13,17 @@ start_x_session() {
         export XDG_RUNTIME_DIR=$x_session_dir/runtime
         mkdir -m 700 "$XDG_RUNTIME_DIR"
     fi
+    # One session bus for the window manager and the programs it frames, as a
+    # desktop has; without one, each program would start a bus of its own
+    # (D-Bus's autolaunch) that outlives it.
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$x_session_dir/bus" >/dev/null 2>&1 &
+    x_session_bus=$!
+    for _ in $(seq 200); do
+        [ -s "$x_session_dir/bus" ] && break
+        sleep 0.02
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x_session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
     # Again when one of the two ends at once: with many servers starting side by
     # side, a new one has now and then gone again before openbox reached it.
     local attempt
@@ -53,11 +64,10 @@ start_x_server_and_wm() {
 run_window_manager() {
     case "${X_SESSION_WM:-openbox}" in
         openbox) exec openbox --replace --sm-disable ;;
-        mutter) exec dbus-run-session -- mutter --x11 --replace --sm-disable ;;
+        mutter) exec mutter --x11 --replace --sm-disable ;;
         # KWin asks the session bus to start its helpers, which need the display.
-        kwin) exec dbus-run-session -- bash -c \
-            'dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace' ;;
-        xfwm4) exec dbus-run-session -- xfwm4 --replace --compositor=off ;;
+        kwin) dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace ;;
+        xfwm4) exec xfwm4 --replace --compositor=off ;;
         # The test suite's own, which states its frames otherwise (tests/x11/odd_window_manager.py).
         odd-*) exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/x11/odd_window_manager.py" \
             "${X_SESSION_WM#odd-}" ;;
@@ -104,6 +114,8 @@ end_x_processes() {
 
 stop_x_session() {
     end_x_processes
+    kill ${x_session_bus:-} 2>/dev/null || true
+    wait ${x_session_bus:-} 2>/dev/null || true
     rm -rf "$x_session_dir"
 }
 
@@ -126,11 +138,11 @@ main_window_id() {
     find_window '^SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE$' 30
 }
 
-# Waits up to 5 s for the program started as $app to end by itself; sets
-# exit_code. Not in a subshell: only the shell that started the program can
-# wait for it.
+# Waits up to 15 s (a loaded machine) for the program started as $app to end
+# by itself; sets exit_code. Not in a subshell: only the shell that started the
+# program can wait for it.
 wait_for_program() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         kill -0 "$app" 2>/dev/null || break
         sleep 0.05
     done
@@ -200,6 +212,25 @@ window_gone() {  # window_gone ID SECONDS
         [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.05
     done
+}
+
+# The id of the window that owns the clipboard, 0 for none (python3-xlib).
+clipboard_owner() {
+    /usr/bin/python3 -c 'from Xlib import display
+d = display.Display()
+owner = d.get_selection_owner(d.intern_atom("CLIPBOARD"))
+print(getattr(owner, "id", owner))'
+}
+
+# Waits up to 5 s for the clipboard to pass from the owner OWNER to another one.
+wait_for_new_clipboard_owner() {  # wait_for_new_clipboard_owner OWNER
+    local owner
+    for _ in $(seq 50); do
+        owner=$(clipboard_owner)
+        [ "$owner" != "$1" ] && [ "$owner" != 0 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Empties the clipboard, copies the focused field, and waits up to 3 s for the

@@ -215,12 +215,22 @@ TEST(WindowLook, TheIconIsThirtyTwoPixelsInSixteenColoursAtMost)
     EXPECT_EQ(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
+// Every event that a change of the window's state brings, handled: the moves,
+// resizes and paints the fit answers, each posted by the one before.
+void HandlePendingEvents()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST(WindowLook, MaximisedItStaysMaximisedWithTheControlsInPlaceOnLime)
 {
     const auto form = ShowNewForm();
     const QRect button1 = form->Button1->geometry();
     form->showMaximized();
-    QTest::qWait(50);  // the fit must not undo what the window manager did
+    HandlePendingEvents();  // the fit must not undo what the window manager did
     EXPECT_TRUE(form->isMaximized());
     EXPECT_EQ(form->frameGeometry(), form->screen()->availableGeometry());
     EXPECT_EQ(form->Button1->geometry(), button1);
@@ -230,7 +240,7 @@ TEST(WindowLook, MaximisedItStaysMaximisedWithTheControlsInPlaceOnLime)
     EXPECT_TRUE(AllPixels(image, {0, image.height() - 1, image.width(), 1}, lime));  // the last row
     EXPECT_TRUE(AllPixels(image, {image.width() - 1, 0, 1, image.height()}, lime));  // the last column
     form->showNormal();
-    QTest::qWait(50);
+    HandlePendingEvents();
     EXPECT_EQ(form->frameGeometry(), QRect(203, 172, 475, 380));
 }
 

@@ -34,9 +34,10 @@ env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=
     "$program" >"$runtime/program.log" 2>&1 &
 app=$!
 wait_for_frame "$runtime/program.log"
+sleep 3
+# What it has loaded by now, drawn and running for a while.
 drivers=$(grep -oE '[^/]*(_mesa|libLLVM|_dri|libgallium)[^/]*\.so[^/ ]*$' "/proc/$app/maps" | sort -u | tr '\n' ' ')
 decorations=$(grep -c 'wayland-decoration-client/' "/proc/$app/maps")
-sleep 3
 check_command "runs on Wayland until stopped" kill -0 "$app"
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program as a screen reader finds it through AT-SPI, in a session
-# bus of the test's own with the accessibility bus, switched on as a screen
+# The real program as a screen reader finds it through AT-SPI, in the X
+# session's bus with the accessibility bus, switched on as a screen
 # reader switches it on: the window a frame named by its caption, every
 # caption a label, the fields named by theirs, and the error box's message
 # once. screen_reader_test.sh PROGRAM
@@ -12,24 +12,9 @@ source "$(dirname "$0")/../../scripts/lib/x-session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
-bus_dir=$(mktemp -d)
-dbus-daemon --session --nofork --print-address=3 3>"$bus_dir/address" >/dev/null 2>&1 &
-bus=$!
-# The accessibility bus's launcher, which the session bus starts, ends with it
-# and takes its own bus and registry with it.
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-    kill "$bus" 2>/dev/null
-    wait "$bus" 2>/dev/null
-    rm -rf "$bus_dir"
-    stop_x_session
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$bus_dir/address" ] && break
-    sleep 0.05
-done
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_dir/address")
+# The accessibility bus's launcher, which the session's bus starts, ends with
+# it and takes its own bus and registry with it.
+trap '[ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_x_session' EXIT
 # What a screen reader does at its start.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
