@@ -21,6 +21,10 @@ packages=(
     qt6-translations-l10n
 )
 mode=${1:-test}
+case $mode in
+    run | test | windows) ;;
+    *) echo "install-deps.sh: no set-up called '$mode' (run, test or windows)" >&2; exit 2 ;;
+esac
 if [ "$mode" = test ] || [ "$mode" = windows ]; then
     packages+=(
         # tests and benchmarks (X11's DAMAGE: a first frame seen from outside);
@@ -60,7 +64,13 @@ for package in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "install-deps.sh: to install ${missing[*]}, run this as root or install sudo" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

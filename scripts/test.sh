@@ -46,4 +46,4 @@ done
 begin "windows: cross-build, test under Wine, make the zip"
 tested=build/windows-cross
 rm -f "$tested/Testing/Temporary/LastTestsFailed.log"
-scripts/windows.sh
+METALLICHE_SET_UP=1 scripts/windows.sh

@@ -7,12 +7,14 @@
 # build/windows-cross/metalliche-win64.zip.
 #   scripts/windows.sh            everything
 #   METALLICHE_CACHE=DIR ...      the cache folder (~/.cache/metalliche)
+#   METALLICHE_SET_UP=1 ...       the set-up made already (scripts/test.sh)
 set -Eeuo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 source scripts/lib/debian-source.sh
 
-scripts/install-deps.sh windows
+# Once: the test command has set up already.
+[ -n "${METALLICHE_SET_UP:-}" ] || scripts/install-deps.sh windows
 
 jobs=$(nproc)
 toolchain=$source/packaging/windows/mingw-w64-x86_64.cmake
