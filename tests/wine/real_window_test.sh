@@ -62,8 +62,13 @@ click_on Button1
 box=$(find_window '^metalliche$' 10)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 xdotool windowactivate --sync "$box" key Return
-sleep 0.5
-check_equal "error box closed" "" "$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)"
+shown_box=""
+for _ in $(seq 100); do  # up to 5 s
+    shown_box=$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)
+    [ -z "$shown_box" ] && break
+    sleep 0.05
+done
+check_equal "error box closed" "" "$shown_box"
 click_on Edit1
 xdotool key ctrl+a
 check_equal "field unchanged" "abc" "$(copy_focused_field)"
