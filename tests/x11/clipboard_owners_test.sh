@@ -22,7 +22,7 @@ app=$!
 window=$(main_window_id)
 xdotool windowactivate --sync "$window"
 
-# The characters of a text, sorted, one a line.
+# The characters of a text, sorted: the same for the same characters in any order.
 characters() {
     grep -o . <<<"$1" | sort | tr -d '\n'
 }
