@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFont>
-#include <QFontDatabase>
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -20,11 +17,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
     UsePrivateRuntimeDirectory();
     TApplication application(argc, argv);
-    // Wine lacks the Windows face that stands in for the stored one: the free
-    // face with its metrics takes its place, as on Linux.
-    const QString face = QFont::substitute(QStringLiteral("MS Sans Serif"));
-    if (!QFontDatabase::hasFamily(face)) {
-        QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
-    }
     return RUN_ALL_TESTS();
 }

@@ -25,8 +25,9 @@ trap 'wineserver --kill; stop_x_session' EXIT
 wine_setting() {  # wine_setting KEY NAME VALUE
     "${wine[@]}" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1
 }
-# Windows' face for the window, which Wine lacks: the free one with its metrics.
-wine_setting 'HKCU\Software\Wine\Fonts\Replacements' 'Microsoft Sans Serif' 'Liberation Sans'
+# No font replacement of Wine's own: without Windows' face the program picks
+# the free one with its metrics by itself.
+"${wine[@]}" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft Sans Serif' /f >/dev/null 2>&1
 
 start_program() {
     "${wine[@]}" "$program" >/dev/null 2>&1 &
