@@ -189,6 +189,17 @@ control_centre() {
     ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
 }
 
+# The rectangle of a control of the stored window description, as "left top
+# width height" in the window's client area: control_rect Label7.
+control_rect() {
+    awk -v name="$1" '
+        $1 == "object" { inside = ($2 == name ":") }
+        inside && $1 == "Left" { l = $3 } inside && $1 == "Top" { t = $3 }
+        inside && $1 == "Width" { w = $3 } inside && $1 == "Height" { h = $3 }
+        END { if (w == "") exit 1; print l, t, w, h }
+    ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
+}
+
 # Clicks the centre of a control of the window description in $window. The
 # keys sent after it reach the control clicked, since the server hands the
 # program its events in order; only a click that gives the window the input
@@ -203,6 +214,20 @@ click_on() {
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
         sleep 0.05
     done
+}
+
+# Activates the window ID and waits for it to have the input focus, asking
+# again each second, up to 5 s: a window manager that has just started (or
+# restarted) may not act on the first request. False if it never gets it.
+focus_window() {  # focus_window ID
+    for _ in 1 2 3 4 5; do
+        xdotool windowactivate "$1" 2>/dev/null
+        for _ in $(seq 20); do
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+            sleep 0.05
+        done
+    done
+    return 1
 }
 
 # Waits up to SECONDS for the window ID to be destroyed; false if it is still there.

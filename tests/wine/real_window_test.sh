@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine, with Windows' own platform plugin, on a real
 # X server with a window manager, driven with xdotool as a person would: its
-# outer frame, the close box, a calculation typed and clicked and read back
+# outer frame, the close box, its captions whole, a calculation typed and clicked and read back
 # through the clipboard, the error box, and the exit button.
 #   real_window_test.sh PROGRAM.exe WINE...
 # where WINE is the command that runs a Windows program: Wine itself, or the
@@ -51,8 +51,19 @@ check_equal "exit code after the close box" "0" "$exit_code"
 # which the stored places of the controls are clicked.
 wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated Y
 
-# 2. A calculation typed and clicked, its results.
+# 2. Every caption whole in a face of the stored metrics, with no font setting
+# of Wine's: the title, the formula and the hint end within their labels, whose
+# stored widths fit them (a face of other metrics cuts them at the edge, or
+# ends them far short, "+F(n-2)" and "LongInt" gone).
 start_program
+for label in Label7 Label8 Label9; do
+    read -r left top width height < <(control_rect "$label")
+    read -r _ last < <(/usr/bin/python3 "$(dirname "$0")/../x11/ink_extent.py" "$window" "$left" "$top" "$width" "$height")
+    check_command "caption of $label whole (its ink ends at column ${last:-none} of $width)" \
+        test -n "$last" -a "$last" -le $((width - 2)) -a $((${last:-0} * 10)) -ge $((width * 9))
+done
+
+# A calculation typed and clicked, its results.
 calculate 2 0 1 -20
 check_results 20 15994428 38613965 1
 

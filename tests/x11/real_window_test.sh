@@ -122,7 +122,7 @@ for hidden in "${ways[@]}"; do
     back=no
     state_is "$box" Normal && back=yes
     check_equal "box back after it was $hidden" yes "$back"
-    [ "$back" = yes ] && xdotool windowactivate --sync "$box" key Return
+    [ "$back" = yes ] && check_command "box focused after it was $hidden" focus_window "$box" && xdotool key Return
     check_command "box answered after it was $hidden" window_gone "$box" 5
     click_on Edit1
     xdotool key ctrl+a
