@@ -156,16 +156,34 @@ wait_for_program() {
     fi
 }
 
+# What COMMAND prints once it prints EXPECTED, asked again for up to 5 s; its
+# last answer when it never does: settled EXPECTED COMMAND...
+settled() {
+    local expected=$1 answer=""
+    shift
+    for _ in $(seq 100); do
+        answer=$("$@")
+        [ "$answer" = "$expected" ] && break
+        sleep 0.05
+    done
+    echo "$answer"
+}
+
 # The outer frame of the window $window once the window manager has framed it
 # and the program has fitted it to EXPECTED (up to 5 s): settled_frame EXPECTED.
 settled_frame() {
-    local frame=""
-    for _ in $(seq 100); do
-        frame=$(frame_geometry "$window")
-        [ "$frame" = "$1" ] && break
-        sleep 0.05
-    done
-    echo "$frame"
+    settled "$1" frame_geometry "$window"
+}
+
+# A window's client area as "x,y wxh", its frame left out.
+client_geometry() {  # client_geometry ID
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                             /Width:/{w=$NF} /Height:/{h=$NF} END{print x "," y " " w "x" h}'
+}
+
+# The centre of a geometry "x,y wxh" as "x y".
+geometry_centre() {  # geometry_centre GEOMETRY
+    awk -F'[ ,x]' '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"
 }
 
 # Outer frame of a window as "x,y wxh", window manager's frame included.
@@ -173,20 +191,16 @@ frame_geometry() {
     local id=$1 extents left right top bottom x y w h
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-    read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                                               /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
+    IFS=', x' read -r x y w h <<<"$(client_geometry "$id")"
     echo "$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
 }
 
 # The centre of a control of the stored window description, as "x y" in the
 # window's client area, times an optional scale factor: control_centre Button1 [2].
 control_centre() {
-    awk -v name="$1" -v scale="${2:-1}" '
-        $1 == "object" { inside = ($2 == name ":") }
-        inside && $1 == "Left" { l = $3 } inside && $1 == "Top" { t = $3 }
-        inside && $1 == "Width" { w = $3 } inside && $1 == "Height" { h = $3 }
-        END { if (w == "") exit 1; printf "%d %d\n", (l + w / 2) * scale, (t + h / 2) * scale }
-    ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
+    local rect
+    rect=$(control_rect "$1") || return 1
+    awk -v scale="${2:-1}" '{ printf "%d %d\n", ($1 + $3 / 2) * scale, ($2 + $4 / 2) * scale }' <<<"$rect"
 }
 
 # The rectangle of a control of the stored window description, as "left top
@@ -237,6 +251,15 @@ window_gone() {  # window_gone ID SECONDS
         [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.05
     done
+}
+
+# What the clipboard gives once it gives TEXT, asked up to 5 s (each answer
+# waited for 1 s at most: the owner may hang); the last answer when it never does.
+clipboard_text_once_it_is() {  # clipboard_text_once_it_is TEXT
+    settled "$1" clipboard_text
+}
+clipboard_text() {
+    timeout 1 xclip -o -selection clipboard 2>/dev/null
 }
 
 # The id of the window that owns the clipboard, 0 for none (python3-xlib).

@@ -14,21 +14,6 @@ source "$(dirname "$0")/../../scripts/lib/x-session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 trap stop_x_session EXIT
 
-client_area() {  # of $window, as "x,y wxh"
-    xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                                  /Width:/{w=$NF} /Height:/{h=$NF} END{print x "," y " " w "x" h}'
-}
-settled_client_area() {  # settled_client_area EXPECTED: up to 5 s
-    local area=""
-    for _ in $(seq 100); do
-        area=$(client_area)
-        [ "$area" = "$1" ] && break
-        sleep 0.05
-    done
-    echo "$area"
-}
-centre() { awk -F'[ ,x]' '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
-
 for mode in prompt late never; do
     X_SESSION_WM=odd-$mode start_x_session || exit 1
     "$program" 2>/dev/null &
@@ -36,7 +21,7 @@ for mode in prompt late never; do
     window=$(main_window_id)
     # The client area inside the frame told: 2 left, 9 right, 23 above, 4 below.
     [ "$mode" = never ] && client="203,172 475x380" || client="205,195 464x353"
-    check_equal "client area, frame told $mode" "$client" "$(settled_client_area "$client")"
+    check_equal "client area, frame told $mode" "$client" "$(settled "$client" client_geometry "$window")"
     check_equal "outer frame, frame told $mode" "203,172 475x380" "$(frame_geometry "$window")"
     # Told at once, the frame is fitted before the window maps.
     [ "$mode" = prompt ] && check_equal "client area as mapped, frame told at once" "205, 195, 464, 353" \
@@ -52,8 +37,8 @@ for mode in prompt late never; do
             [ "$mode" = never ] || xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '=' && break
             sleep 0.05
         done
-        read -r box_x box_y < <(centre "$(frame_geometry "$box")")
-        read -r window_x window_y < <(centre "$(frame_geometry "$window")")
+        read -r box_x box_y < <(geometry_centre "$(frame_geometry "$box")")
+        read -r window_x window_y < <(geometry_centre "$(frame_geometry "$window")")
         check_command "error box centred on the window, frame told $mode ($box_x,$box_y against $window_x,$window_y)" \
             test $((box_x - window_x)) -ge -1 -a $((box_x - window_x)) -le 1 -a \
             $((box_y - window_y)) -ge -1 -a $((box_y - window_y)) -le 1

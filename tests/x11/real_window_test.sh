@@ -39,9 +39,8 @@ xdotool type --delay 20 "abc"
 click_on Button1
 box=$(find_window '^metalliche$' 10)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
-centre() { awk -F'[ ,x]' '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<<"$1"; }
-read -r box_x box_y < <(centre "$(frame_geometry "$box")")
-read -r window_x window_y < <(centre "$(frame_geometry "$window")")
+read -r box_x box_y < <(geometry_centre "$(frame_geometry "$box")")
+read -r window_x window_y < <(geometry_centre "$(frame_geometry "$window")")
 check_command "error box centred on the window ($box_x,$box_y against $window_x,$window_y)" \
     test $((box_x - window_x)) -ge -2 -a $((box_x - window_x)) -le 2 -a $((box_y - window_y)) -ge -2 -a $((box_y - window_y)) -le 2
 xdotool windowactivate --sync "$box" key Return
@@ -140,12 +139,7 @@ xdotool type --delay 20 "12"
 echo -n 34 | xclip -quiet -selection clipboard -i 2>/dev/null &
 owner=$!
 # The owner in place and answering, before it hangs.
-offered=""
-for _ in $(seq 100); do
-    offered=$(timeout 1 xclip -o -selection clipboard 2>/dev/null) && [ "$offered" = 34 ] && break
-    sleep 0.05
-done
-check_equal "the clipboard owner answers before it hangs" "34" "$offered"
+check_equal "the clipboard owner answers before it hangs" "34" "$(clipboard_text_once_it_is 34)"
 kill -STOP "$owner"
 xdotool key ctrl+a ctrl+v
 xdotool key ctrl+a

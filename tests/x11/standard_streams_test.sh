@@ -59,10 +59,7 @@ xdotool windowactivate --sync "$window"
 pasted="नमस्ते ខ្មែរ"
 printf '%s' "$pasted" | xclip -quiet -selection clipboard -i 2>/dev/null &
 owner=$!
-for _ in $(seq 100); do  # until it owns the clipboard
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$pasted" ] && break
-    sleep 0.05
-done
+clipboard_text_once_it_is "$pasted" >/dev/null  # until it owns the clipboard
 click_on Edit1
 xdotool key ctrl+v
 sleep 0.5
