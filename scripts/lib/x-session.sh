@@ -264,7 +264,7 @@ clipboard_text() {
 
 # The id of the window that owns the clipboard, 0 for none (python3-xlib).
 clipboard_owner() {
-    /usr/bin/python3 -c 'from Xlib import display
+    timeout 5 /usr/bin/python3 -c 'from Xlib import display
 d = display.Display()
 owner = d.get_selection_owner(d.intern_atom("CLIPBOARD"))
 print(getattr(owner, "id", owner))'
@@ -282,13 +282,13 @@ wait_for_new_clipboard_owner() {  # wait_for_new_clipboard_owner OWNER
 }
 
 # Empties the clipboard, copies the focused field, and waits up to 3 s for the
-# program's answer.
+# program's answer (each ask 1 s at most, should the program hang).
 copy_focused_field() {
     printf '' | xclip -selection clipboard
     xdotool key ctrl+c
     local text=""
     for _ in $(seq 60); do
-        text=$(xclip -o -selection clipboard 2>/dev/null)
+        text=$(clipboard_text)
         [ -n "$text" ] && break
         sleep 0.05
     done
