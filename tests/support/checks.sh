@@ -6,8 +6,10 @@ failed=0
 
 # A test that hangs is ended by ctest with no line of its own in the log. So,
 # when ctest gives its limit (TEST_TIME_LIMIT, seconds), a watch prints 15 s
-# before it what the script is still waiting in: each process under it.
+# before it what the script is still waiting in: each process under it, and
+# (on SIGUSR1, which also ends a wait of the shell's own) the script's line.
 if [ -n "${TEST_TIME_LIMIT:-}" ]; then
+    trap 'echo "    the script in ${FUNCNAME[*]:-main} (called from lines ${BASH_LINENO[*]}), at line $LINENO"' USR1
     (
         script=$$ watch=$BASHPID
         for _ in $(seq $((TEST_TIME_LIMIT - 15))); do
@@ -15,13 +17,14 @@ if [ -n "${TEST_TIME_LIMIT:-}" ]; then
             kill -0 "$script" 2>/dev/null || exit 0
         done
         echo "FAILED: still running after $((TEST_TIME_LIMIT - 15)) s, in:"
-        ps -e -o pid=,ppid=,etime=,args= | awk -v root="$script" -v watch="$watch" '
+        ps -e -o pid=,ppid=,stat=,etime=,wchan:20=,args= | awk -v root="$script" -v watch="$watch" '
             { pid[NR] = $1; parent[NR] = $2; line[NR] = $0 }
             END {
                 under[root] = 1
                 do { more = 0; for (i = 1; i <= NR; i++) if (under[parent[i]] && !under[pid[i]] && pid[i] != watch) { under[pid[i]] = 1; more = 1 } } while (more)
                 for (i = 1; i <= NR; i++) if (under[pid[i]]) print "    " line[i]
             }'
+        kill -USR1 "$script"
     ) &
     disown
 fi
