@@ -1,20 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a desktop needs besides the executable: the desktop entry, the icon in
 # the hicolor theme at 32 px and larger, and the AppStream metainfo.
-set(METALLICHE_HOMEPAGE_URL "https://example.org/metalliche" CACHE STRING "Project home page, for the metainfo")
 set(METALLICHE_SCREENSHOT_URL "${METALLICHE_HOMEPAGE_URL}/screenshot.png" CACHE STRING
     "Where docs/screenshot.png is published, for the metainfo")
 configure_file(${METALLICHE_APP_ID}.metainfo.xml.in ${METALLICHE_APP_ID}.metainfo.xml @ONLY)
 
-add_executable(icon_export icon_export.cpp)
-target_link_libraries(icon_export PRIVATE Qt6::Gui metalliche_build_settings)
-set(icon_folder ${CMAKE_CURRENT_BINARY_DIR}/icons)
+add_subdirectory(icons)
+set(icon_folder ${CMAKE_CURRENT_BINARY_DIR}/theme_icons)
 set(theme_icons)
-foreach(size 32 64 128 256)  # the sizes icon_export writes
+foreach(size 32 64 128 256)  # the theme's sizes that icon_export writes
     list(APPEND theme_icons ${icon_folder}/${size}x${size}/apps/${METALLICHE_APP_ID}.png)
 endforeach()
 add_custom_command(OUTPUT ${theme_icons}
-    COMMAND icon_export ${CMAKE_CURRENT_SOURCE_DIR}/MAINICON.xpm ${icon_folder} ${METALLICHE_APP_ID}
+    COMMAND icon_export ${CMAKE_CURRENT_SOURCE_DIR}/MAINICON.xpm theme ${icon_folder} ${METALLICHE_APP_ID}
     DEPENDS icon_export MAINICON.xpm
     COMMENT "Exporting the icon for the hicolor theme")
 add_custom_target(metalliche_theme_icons ALL DEPENDS ${theme_icons})

@@ -53,6 +53,8 @@ if [ "$mode" = windows ]; then
         g++-mingw-w64-x86-64-posix googletest
         # the Windows programs run here
         wine wine64
+        # the installer's maker, and the tools that read the executable's icon
+        nsis icoutils
     )
 fi
 

@@ -3,8 +3,9 @@
 # The program for 64-bit Windows, made on Debian 12: installs the cross
 # compiler and Wine; builds Qt for Windows from Debian's own source package of
 # the Qt this system has, once, into a cache folder that later runs reuse;
-# cross-builds the program and its tests; runs the tests under Wine; and makes
-# build/windows-cross/metalliche-win64.zip.
+# cross-builds the program and its tests; runs the tests under Wine; makes
+# build/windows-cross/metalliche-VERSION-win64.zip and the installer beside it
+# (.exe); and tries both under Wine as a user would.
 #   scripts/windows.sh            everything
 #   METALLICHE_CACHE=DIR ...      the cache folder (~/.cache/metalliche)
 #   METALLICHE_SET_UP=1 ...       the set-up made already (scripts/test.sh)
@@ -50,6 +51,9 @@ build_qt() {
         "${qt_options[@]}" >"$work/configure.log" || { tail -n 40 "$work/configure.log"; return 1; }
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" || { grep -B2 -A20 '^FAILED' "$work/build.log" | head -n 60; return 1; }
     cmake --install "$work/build" >/dev/null
+    # Qt's licences and third-party notices, and where its source is, for the
+    # program's packages.
+    /usr/bin/python3 "$source/packaging/windows/qt_notices.py" "$work/source" "$qt/licenses" "$qt_version"
     # Qt's texts in every language, as the system's Qt has them (the files
     # are the same on every platform).
     mkdir -p "$qt/translations"
@@ -76,10 +80,17 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 cmake --workflow --preset windows-cross
 
 # The zip as a user has it: unpacked anywhere, run by Wine alone.
-zip=build/windows-cross/metalliche-win64.zip
+package=metalliche-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-cross/CMakeCache.txt)-win64
+zip=build/windows-cross/$package.zip
+installer=build/windows-cross/$package.exe
 unpacked=$(mktemp -d)
 trap 'wineserver --kill; rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$source/$zip")
+echo "== what the zip holds"
+bash tests/wine/package_test.sh "$zip"
 echo "== the program from the zip, under Wine"
-bash tests/wine/real_window_test.sh "$unpacked/metalliche-win64/metalliche.exe" wine
-echo "== $zip: $(du -h "$zip" | cut -f1)"
+bash tests/wine/real_window_test.sh "$unpacked/$package/metalliche.exe" wine
+# The installer, into a fresh prefix of its own.
+echo "== the installer, under Wine"
+bash tests/wine/installer_test.sh "$installer"
+echo "== $zip: $(du -h "$zip" | cut -f1); $installer: $(du -h "$installer" | cut -f1)"

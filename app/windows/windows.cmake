@@ -1,46 +1,55 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The executable as Windows expects it: a GUI program, with no console window,
-# whose MAINICON resource is the application icon made from the stored XPM.
+# a manifest, version details, and as its MAINICON resource the application
+# icon made from the stored XPM.
 set_target_properties(metalliche PROPERTIES WIN32_EXECUTABLE ON)
 
 if(CMAKE_CROSSCOMPILING)
-    # The converter runs during the build, so it is built for the build
-    # machine, with its own compiler (no toolchain file).
+    # The tool runs during the build, so it is built for the build machine,
+    # with its own compiler and Qt (no toolchain file).
     include(ExternalProject)
-    set(converter_folder ${CMAKE_CURRENT_BINARY_DIR}/xpm_to_ico_host)
-    set(converter ${converter_folder}/xpm_to_ico)
-    ExternalProject_Add(xpm_to_ico_host
-        SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/xpm_to_ico
-        BINARY_DIR ${converter_folder}
+    set(icon_tool_folder ${CMAKE_CURRENT_BINARY_DIR}/icon_export_host)
+    set(icon_tool ${icon_tool_folder}/icon_export)
+    ExternalProject_Add(icon_export_host
+        SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/icons
+        BINARY_DIR ${icon_tool_folder}
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
         INSTALL_COMMAND ""
-        BUILD_BYPRODUCTS ${converter})
-    set(converter_target xpm_to_ico_host)
+        BUILD_BYPRODUCTS ${icon_tool})
+    set(icon_tool_target icon_export_host)
 else()
-    add_subdirectory(windows/xpm_to_ico)
-    set(converter xpm_to_ico)
-    set(converter_target xpm_to_ico)
+    add_subdirectory(icons)
+    set(icon_tool icon_export)
+    set(icon_tool_target icon_export)
 endif()
 
 set(icon_file ${CMAKE_CURRENT_BINARY_DIR}/MAINICON.ico)
 add_custom_command(OUTPUT ${icon_file}
-    COMMAND ${converter} ${CMAKE_CURRENT_SOURCE_DIR}/MAINICON.xpm ${icon_file}
-    DEPENDS ${converter_target} MAINICON.xpm
+    COMMAND ${icon_tool} ${CMAKE_CURRENT_SOURCE_DIR}/MAINICON.xpm ico ${icon_file}
+    DEPENDS ${icon_tool_target} MAINICON.xpm
     COMMENT "Making the executable's icon")
+set(manifest_file ${CMAKE_CURRENT_BINARY_DIR}/metalliche.manifest)
+configure_file(windows/metalliche.manifest.in ${manifest_file} @ONLY)
 configure_file(windows/metalliche.rc.in metalliche.rc @ONLY)
 target_sources(metalliche PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc)
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc PROPERTIES OBJECT_DEPENDS ${icon_file})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc PROPERTIES OBJECT_DEPENDS "${icon_file};${manifest_file}")
 
-# What the zip holds, laid out as Qt finds it beside the executable: Qt's
-# libraries, the platform and style plugins, the compiler's runtime and Qt's
-# Italian texts.
+# What the zip holds, laid out as Qt finds it beside the executable: the
+# platform and style plugins, every DLL that they and the executable import
+# but Windows' own (Qt's libraries, the compiler's runtime, and what a Qt
+# built against other libraries brings), and Qt's Italian texts.
 install(TARGETS metalliche RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
-include(${PROJECT_SOURCE_DIR}/packaging/windows/mingw_runtime.cmake)
-mingw_runtime_dlls(runtime_dlls)
-install(FILES ${runtime_dlls} DESTINATION .)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION plugins/platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION plugins/styles)
+include(${PROJECT_SOURCE_DIR}/packaging/windows/dll_folders.cmake)
+windows_dll_settings(dll_settings)
+install(CODE "${dll_settings}
+    set(FILES \"\${TREE}/$<TARGET_FILE_NAME:metalliche>\"
+              \"\${TREE}/plugins/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>\"
+              \"\${TREE}/plugins/styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>\")
+    set(DESTINATION \"\${TREE}\")
+    include([==[${PROJECT_SOURCE_DIR}/packaging/windows/install_dlls.cmake]==])
+")
 set(italian_texts ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm)
 if(EXISTS ${italian_texts})
     install(FILES ${italian_texts} DESTINATION translations)

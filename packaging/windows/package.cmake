@@ -1,0 +1,53 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows packages of what `cmake --install` lays out: a zip to unpack and
+# run anywhere, and a per-user installer (NSIS, where makensis is found). Both
+# carry the licences and notices of everything shipped, and say where the
+# source is.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/COPYING COPYING.txt COPYONLY)
+install(FILES ${PROJECT_BINARY_DIR}/COPYING.txt DESTINATION licenses RENAME metalliche-GPL-3.0-or-later.txt)
+# Qt's own licences, its third-party notices and its source's place, which
+# scripts/windows.sh writes beside the Qt it builds.
+set(qt_licences ${QT6_INSTALL_PREFIX}/licenses)
+if(IS_DIRECTORY ${qt_licences})
+    install(DIRECTORY ${qt_licences}/ DESTINATION licenses)
+else()
+    message(WARNING "No ${qt_licences}: the packages will lack Qt's licences; add them by hand")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw_runtime.cmake)
+install_mingw_runtime_notices(licenses)
+
+# Last of the install: nothing imported that the tree lacks.
+include(${CMAKE_CURRENT_LIST_DIR}/dll_folders.cmake)
+windows_dll_settings(dll_settings)
+install(CODE "${dll_settings} include([==[${CMAKE_CURRENT_LIST_DIR}/check_dlls.cmake]==])")
+
+set(CPACK_PACKAGE_NAME metalliche)
+set(CPACK_PACKAGE_VENDOR "${METALLICHE_AUTHORS}")
+set(CPACK_PACKAGE_FILE_NAME metalliche-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_ARCHIVE_ZIP_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+find_program(METALLICHE_MAKENSIS makensis)
+if(METALLICHE_MAKENSIS)
+    list(APPEND CPACK_GENERATOR NSIS)
+    # Our own installer script (packaging/windows/NSIS.template.in): per user.
+    set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+    set(CPACK_NSIS_EXECUTABLE ${METALLICHE_MAKENSIS})
+    set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_DESCRIPTION}")
+    set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_DESCRIPTION}")
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY "${PROJECT_DESCRIPTION}")
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${METALLICHE_APP_ID})
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/COPYING.txt)
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
+    set(CPACK_NSIS_URL_INFO_ABOUT "${METALLICHE_HOMEPAGE_URL}")
+    set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+else()
+    message(STATUS "No makensis: the zip without the installer")
+endif()
+include(CPack)
