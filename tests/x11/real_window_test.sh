@@ -89,10 +89,10 @@ current_desktop_is() {  # up to 5 s
     done
     return 1
 }
-# mutter and xfwm4 iconify a modal box only with its window.
-ways=("iconified with its window" "on another desktop" "under a new window manager")
-case ${X_SESSION_WM:-openbox} in mutter | xfwm4) ;; *) ways+=(iconified) ;; esac
-for hidden in "${ways[@]}"; do
+# WAY hides the box of a rejected text; then it must come back, Return must
+# answer it, and the field must be as it was: box_hidden_and_back WAY.
+box_hidden_and_back() {
+    local hidden=$1 back=no
     start_program
     click_on Edit1
     xdotool type --delay 20 "abc"
@@ -118,7 +118,6 @@ for hidden in "${ways[@]}"; do
         "under a new window manager")
             check_command "window manager replaced" restart_window_manager "$box" ;;
     esac
-    back=no
     state_is "$box" Normal && back=yes
     check_equal "box back after it was $hidden" yes "$back"
     [ "$back" = yes ] && check_command "box focused after it was $hidden" focus_window "$box" && xdotool key Return
@@ -129,7 +128,13 @@ for hidden in "${ways[@]}"; do
     click_on Button2  # <-- Esci
     wait_for_program
     check_equal "exit code after the box was $hidden and Esci" "0" "$exit_code"
-done
+}
+# mutter and xfwm4 iconify a modal box only with its window. (The manager
+# replaced comes last, in 8: mutter's new instance misses what its old one
+# took away on leaving, its check window among them.)
+box_hidden_and_back "iconified with its window"
+box_hidden_and_back "on another desktop"
+case ${X_SESSION_WM:-openbox} in mutter | xfwm4) ;; *) box_hidden_and_back iconified ;; esac
 
 # 2d. A paste from a clipboard owner that never answers: the window goes on
 # answering at once, and the field keeps its text.
@@ -213,5 +218,8 @@ wait_for_program
 check_equal "exit code after the display connection was lost" "1" "$exit_code"
 check_equal "what it says then" "metalliche: lost the connection to the display" \
     "$(cat "$x_session_dir/lost.err")"
+
+# 8. The box of 2c, while the window manager is replaced by a new one.
+box_hidden_and_back "under a new window manager"
 
 report_checks
