@@ -117,7 +117,7 @@ void TForm::ApplyBounds()
     fittedMargins_ = handle ? handle->frameMargins() : QMargins();
     const QRect frame = PlacedFrame(bounds_);
     if (framed_) {
-        setGeometry(ClientArea(frame));
+        PlaceFramed(frame);
         return;
     }
     move(frame.topLeft());
@@ -139,20 +139,44 @@ QRect TForm::ClientArea(const QRect& frame) const
             inner(frame.width(), margins.left() + margins.right()), inner(frame.height(), margins.top() + margins.bottom())};
 }
 
+// Places the client area inside `frame`, the frame being known; where the
+// window system places the whole window rectangle, that rectangle itself, in
+// device pixels: the stored frame times the factor, rounded once, which the
+// client area's logical pixels cannot always give.
+void TForm::PlaceFramed(const QRect& frame)
+{
+    setGeometry(ClientArea(frame));
+    PlaceWindowRectangle(frame);
+}
+
+bool TForm::PlaceWindowRectangle(const QRect& frame)
+{
+    const qreal ratio = windowHandle()->devicePixelRatio();
+    const auto device = [ratio](int side) { return static_cast<int>(std::lround(side * ratio)); };
+    return Native::PlaceFrameInDevicePixels(
+        *windowHandle(), {device(frame.x()), device(frame.y()), device(frame.width()), device(frame.height())});
+}
+
 // Mapped at its final size where the window manager tells its frame before
 // the window is mapped: no frame of another size is ever shown.
 void TForm::setVisible(bool visible)
 {
+    bool placed = false;
     if (visible && !framed_ && !isVisible() && windowState() == Qt::WindowNoState) {
         create();
         if (Native::RequestFrameExtents(*windowHandle())) {
             // The client area where the frame will leave it: Qt cannot place a
             // frame it does not know yet.
-            setGeometry(ClientArea(PlacedFrame(bounds_)));
+            PlaceFramed(PlacedFrame(bounds_));
             framed_ = true;  // fitted already: the window manager's frame changes nothing now
+            placed = true;
         }
     }
     QWidget::setVisible(visible);
+    if (placed) {
+        // Showing, Qt applies its logical geometry once more.
+        PlaceWindowRectangle(PlacedFrame(bounds_));
+    }
 }
 
 void TForm::Loaded()

@@ -87,6 +87,8 @@ protected:
 private:
     void ApplyBounds();
     [[nodiscard]] QRect ClientArea(const QRect& frame) const;
+    void PlaceFramed(const QRect& frame);
+    bool PlaceWindowRectangle(const QRect& frame);
     void ApplyFont();
 
     QScrollArea* scroller_;

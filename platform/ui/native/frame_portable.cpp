@@ -14,4 +14,9 @@ bool RequestFrameExtents(const QWindow&)
     return false;
 }
 
+bool PlaceFrameInDevicePixels(const QWindow&, const QRect&)
+{
+    return false;
+}
+
 }  // namespace Native

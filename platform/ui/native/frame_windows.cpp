@@ -33,4 +33,14 @@ bool RequestFrameExtents(const QWindow& window)
     return FrameExtents(window).has_value();
 }
 
+bool PlaceFrameInDevicePixels(const QWindow& window, const QRect& frame)
+{
+    if (!window.handle()) {
+        return false;
+    }
+    // The window rectangle itself, which is what SetWindowPos places.
+    return SetWindowPos(reinterpret_cast<HWND>(window.winId()), nullptr, frame.x(), frame.y(), frame.width(),
+                        frame.height(), SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE) != 0;
+}
+
 }  // namespace Native

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -55,6 +56,12 @@ void SubstituteMissingFonts();
 // window can map at its final size.
 // False where the window system or the window manager does not offer it.
 bool RequestFrameExtents(const QWindow& window);
+
+// Places the whole window rectangle of `window` at `frame`, in device pixels
+// of the primary screen, where the window system places windows by that
+// rectangle (Windows): Qt's logical pixels cannot give an odd device offset or
+// size at 200 % and above. False where the window system does not.
+bool PlaceFrameInDevicePixels(const QWindow& window, const QRect& frame);
 
 // What takes a window away from outside: another client destroying it (a
 // session manager, `xdotool windowclose`), or also withdrawing it while it is

@@ -64,6 +64,12 @@ std::optional<QMargins> FrameExtents(const QWindow& window)
                     static_cast<int>(extents[3]));
 }
 
+// X11 places a client area; its frame is the window manager's.
+bool PlaceFrameInDevicePixels(const QWindow&, const QRect&)
+{
+    return false;
+}
+
 bool RequestFrameExtents(const QWindow& window)
 {
     xcb_connection_t* connection = Connection();

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program under Wine at the display scales Windows offers: its
+# whole window rectangle is the stored bounds times the scale, rounded once,
+# to the device pixel (Qt's logical pixels alone are a pixel off at 200 %).
+#   scaled_window_test.sh PROGRAM.exe WINE...
+set -uo pipefail
+program=$1
+wine=("${@:2}")
+source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/checks.sh"
+
+# A prefix of its own, whose scale this test changes.
+export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-scaled
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d}
+
+start_x_session 2400x1800 || exit 1
+trap 'wineserver --kill; stop_x_session' EXIT
+
+wine_setting() {  # wine_setting KEY NAME TYPE VALUE
+    "${wine[@]}" reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
+}
+# Wine drawing the Windows frame itself: the X window is the window rectangle.
+wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated REG_SZ N
+
+for dpi in 120 144 168 192 240 288; do
+    wine_setting 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$dpi"
+    wineserver --kill  # the scale is read when the prefix's server starts
+    expected=$(awk -v s="$dpi" 'function r(v) { return int(v * s / 96 + 0.5) }
+                                BEGIN { printf "%d,%d %dx%d", r(203), r(172), r(475), r(380) }')
+    "${wine[@]}" "$program" >/dev/null 2>&1 &
+    app=$!
+    window=$(main_window_id)
+    check_equal "window rectangle at $((dpi * 100 / 96)) %" "$expected" "$(settled_frame "$expected")"
+    [ -n "$window" ] && wmctrl -i -c "$window"
+    wait_for_program
+    check_equal "exit code after the close box at $((dpi * 100 / 96)) %" "0" "$exit_code"
+done
+
+report_checks
