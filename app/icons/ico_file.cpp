@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ico_file.h"
+#include "app/icons/ico_file.h"
 
 #include <QBuffer>
 

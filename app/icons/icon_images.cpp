@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "icon_images.h"
+#include "app/icons/icon_images.h"
 
 QImage IconAt(const QImage& drawing, int size)
 {
