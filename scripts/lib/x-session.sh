@@ -282,9 +282,11 @@ wait_for_new_clipboard_owner() {  # wait_for_new_clipboard_owner OWNER
 }
 
 # Empties the clipboard, copies the focused field, and waits up to 3 s for the
-# program's answer (each ask 1 s at most, should the program hang).
+# program's answer (each ask 1 s at most, should the program hang). The xclip
+# that serves the empty text stays until another client takes the clipboard,
+# so its output must not be the caller's: a $(...) would wait for it.
 copy_focused_field() {
-    printf '' | xclip -selection clipboard
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
     local text=""
     for _ in $(seq 60); do
