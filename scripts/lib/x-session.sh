@@ -281,15 +281,16 @@ wait_for_new_clipboard_owner() {  # wait_for_new_clipboard_owner OWNER
     return 1
 }
 
-# Empties the clipboard, copies the focused field, and waits up to 3 s for the
-# program's answer (each ask 1 s at most, should the program hang). The xclip
-# that serves the empty text stays until another client takes the clipboard,
-# so its output must not be the caller's: a $(...) would wait for it.
+# Empties the clipboard, copies the focused field, and waits up to 10 s (a
+# sanitized build on a loaded machine) for the program's answer, each ask 1 s
+# at most, should the program hang. The xclip that serves the empty text stays
+# until another client takes the clipboard, so its output must not be the
+# caller's: a $(...) would wait for it.
 copy_focused_field() {
     printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
     local text=""
-    for _ in $(seq 60); do
+    for _ in $(seq 200); do
         text=$(clipboard_text)
         [ -n "$text" ] && break
         sleep 0.05
