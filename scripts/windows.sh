@@ -20,19 +20,36 @@ source scripts/lib/debian-source.sh
 jobs=$(nproc)
 toolchain=$source/packaging/windows/mingw-w64-x86_64.cmake
 
-# Qt's parts that the program uses, with the libraries that Windows lacks
-# built from Qt's own copies, and nothing that needs what the source package
-# leaves out (wintab, DirectWrite 3 without Direct2D's headers).
+# Qt's parts that the program and its tests use, with the libraries that
+# Windows lacks built from Qt's own copies, and nothing that needs what the
+# source package leaves out (wintab, DirectWrite 3 without Direct2D's headers).
+# Built with precompiled headers and for size, and without the Direct2D
+# platform plugin (a second build of the Windows one) and the widgets,
+# dialogs and services that nothing here shows or uses: half the CPU time.
 qt_options=(
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_WITH_PCH=OFF
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_WITH_PCH=ON -DFEATURE_optimize_size=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_icu=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF -DFEATURE_direct2d=OFF
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+    # Qt Core and Qt GUI: services nothing here asks for
+    -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF -DFEATURE_filesystemwatcher=OFF
+    -DFEATURE_sortfilterproxymodel=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_undocommand=OFF
+    -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    # Qt Widgets: what the window and its error box do not show (the Windows
+    # styles stay: the program draws with Windows Vista's, the tests also
+    # with Windows')
+    -DFEATURE_graphicsview=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
+    -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_gestures=OFF -DFEATURE_spinbox=OFF -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF
+    -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+    -DFEATURE_keysequenceedit=OFF
 )
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # A new folder whenever the version, the options or the toolchain change.
