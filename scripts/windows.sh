@@ -37,7 +37,8 @@ qt_options=(
     -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
     # Qt Core and Qt GUI: services nothing here asks for
-    -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF -DFEATURE_filesystemwatcher=OFF
+    -DFEATURE_mimetype=OFF -DFEATURE_timezone=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_process=OFF
+    -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_sortfilterproxymodel=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_undocommand=OFF
     -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
@@ -47,13 +48,19 @@ qt_options=(
     -DFEATURE_graphicsview=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
     -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
     -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
-    -DFEATURE_gestures=OFF -DFEATURE_spinbox=OFF -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF
-    -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_gestures=OFF -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_completer=OFF -DFEATURE_treewidget=OFF
+    -DFEATURE_tablewidget=OFF -DFEATURE_listwidget=OFF -DFEATURE_columnview=OFF -DFEATURE_fontcombobox=OFF
+    -DFEATURE_errormessage=OFF -DFEATURE_toolbox=OFF
 )
+# HarfBuzz's font subsetter, which nothing in Qt calls, is left out of Qt's
+# copy of HarfBuzz: its sources are the costliest of that library to build.
+trim_qt_source() {  # trim_qt_source SOURCE_DIR
+    sed -i '/src\/hb-subset/d' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+}
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # A new folder whenever the version, the options or the toolchain change.
-qt_key=$( (echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+qt_key=$( (echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; declare -f trim_qt_source; cat "$toolchain") | sha256sum | cut -c1-12)
 qt=$cache/qt-${qt_version%%+*}-mingw-$qt_key
 
 build_qt() {
@@ -62,6 +69,7 @@ build_qt() {
     mkdir -p "$work"
     echo "== Qt $qt_version for Windows, once, into $qt"
     fetch_debian_source qt6-base "$qt_version" "$work"
+    trim_qt_source "$work/source"
     # Debian's own Qt tools (moc, rcc, uic) serve as the build machine's.
     cmake -S "$work/source" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -61,7 +61,8 @@ upstream = version.split("+")[0].split("-")[0]
     f"Qt's libraries and plugins here are Qt {upstream}, licensed under the GNU Lesser\n"
     "General Public License version 3 (Qt-LGPL-3.0-only.txt, with Qt-GPL-3.0-only.txt\n"
     "which it supplements), built for Windows from Debian's source package\n"
-    f"qt6-base {version} without changes of their own:\n"
+    f"qt6-base {version}, their sources unchanged (scripts/windows.sh leaves only\n"
+    "HarfBuzz's font subsetter, which Qt does not call, out of the build):\n"
     f"  https://sources.debian.org/src/qt6-base/{version}/\n"
     f"  https://snapshot.debian.org/package/qt6-base/{version}/\n"
     "You may replace them with a build of your own of the same Qt version.\n",

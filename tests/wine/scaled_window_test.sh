@@ -10,16 +10,16 @@ wine=("${@:2}")
 source "$(dirname "$0")/../../scripts/lib/x-session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
-# A prefix of its own, whose scale this test changes.
-export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-scaled
+# The real-window test's prefix (never used by both at once: ctest's lock),
+# whose scale this test changes and gives back.
+export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-real-window
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d}
-
-start_x_session 2400x1800 || exit 1
-trap 'wineserver --kill; stop_x_session' EXIT
 
 wine_setting() {  # wine_setting KEY NAME TYPE VALUE
     "${wine[@]}" reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
 }
+start_x_session 2400x1800 || exit 1
+trap 'wine_setting "HKCU\Control Panel\Desktop" LogPixels REG_DWORD 96; wineserver --kill; stop_x_session' EXIT
 # Wine drawing the Windows frame itself: the X window is the window rectangle.
 wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated REG_SZ N
 
