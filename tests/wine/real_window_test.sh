@@ -8,23 +8,11 @@
 # where WINE is the command that runs a Windows program: Wine itself, or the
 # tests' wrapper that also finds the DLLs of the build.
 set -uo pipefail
-program=$1
-wine=("${@:2}")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
-source "$(dirname "$0")/../support/checks.sh"
-
-# A Wine prefix of its own (made on first use, kept after): its desktop
-# process then serves this X server, not the display-less one that the
-# offscreen tests' programs start in theirs.
-export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-real-window
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d}
+source "$(dirname "$0")/wine_session.sh" "$@"
 
 start_x_session || exit 1
 trap 'wineserver --kill; stop_x_session' EXIT
 
-wine_setting() {  # wine_setting KEY NAME VALUE
-    "${wine[@]}" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1
-}
 # No font replacement of Wine's own: without Windows' face the program picks
 # the free one with its metrics by itself.
 "${wine[@]}" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft Sans Serif' /f >/dev/null 2>&1

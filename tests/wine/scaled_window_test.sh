@@ -5,26 +5,18 @@
 # to the device pixel (Qt's logical pixels alone are a pixel off at 200 %).
 #   scaled_window_test.sh PROGRAM.exe WINE...
 set -uo pipefail
-program=$1
-wine=("${@:2}")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
-source "$(dirname "$0")/../support/checks.sh"
+# In the real-window test's prefix (never both at once: ctest's lock), whose
+# scale this test changes and gives back.
+source "$(dirname "$0")/wine_session.sh" "$@"
 
-# The real-window test's prefix (never used by both at once: ctest's lock),
-# whose scale this test changes and gives back.
-export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-real-window
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d}
-
-wine_setting() {  # wine_setting KEY NAME TYPE VALUE
-    "${wine[@]}" reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
-}
 start_x_session 2400x1800 || exit 1
-trap 'wine_setting "HKCU\Control Panel\Desktop" LogPixels REG_DWORD 96; wineserver --kill; stop_x_session' EXIT
+trap 'wine_setting "HKCU\Control Panel\Desktop" LogPixels 96 REG_DWORD; wineserver --kill; stop_x_session' EXIT
+
 # Wine drawing the Windows frame itself: the X window is the window rectangle.
-wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated REG_SZ N
+wine_setting 'HKCU\Software\Wine\X11 Driver' Decorated N
 
 for dpi in 120 144 168 192 240 288; do
-    wine_setting 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$dpi"
+    wine_setting 'HKCU\Control Panel\Desktop' LogPixels "$dpi" REG_DWORD
     wineserver --kill  # the scale is read when the prefix's server starts
     expected=$(awk -v s="$dpi" 'function r(v) { return int(v * s / 96 + 0.5) }
                                 BEGIN { printf "%d,%d %dx%d", r(203), r(172), r(475), r(380) }')
