@@ -8,12 +8,18 @@ install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 configure_file(${PROJECT_SOURCE_DIR}/COPYING COPYING.txt COPYONLY)
 install(FILES ${PROJECT_BINARY_DIR}/COPYING.txt DESTINATION licenses RENAME metalliche-GPL-3.0-or-later.txt)
 # Qt's own licences, its third-party notices and its source's place, which
-# scripts/windows.sh writes beside the Qt it builds.
-set(qt_licences ${QT6_INSTALL_PREFIX}/licenses)
-if(IS_DIRECTORY ${qt_licences})
+# scripts/windows.sh writes beside the Qt it builds (MSYS2's Qt keeps its
+# licences in a folder of its own).
+set(qt_licences "")
+foreach(folder ${QT6_INSTALL_PREFIX}/licenses ${QT6_INSTALL_PREFIX}/share/licenses/qt6-base)
+    if(NOT qt_licences AND IS_DIRECTORY ${folder})
+        set(qt_licences ${folder})
+    endif()
+endforeach()
+if(qt_licences)
     install(DIRECTORY ${qt_licences}/ DESTINATION licenses)
 else()
-    message(WARNING "No ${qt_licences}: the packages will lack Qt's licences; add them by hand")
+    message(WARNING "No licences found beside Qt in ${QT6_INSTALL_PREFIX}: the packages will lack them; add them by hand")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/mingw_runtime.cmake)
 install_mingw_runtime_notices(licenses)
