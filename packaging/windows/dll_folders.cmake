@@ -1,12 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# windows_dll_folders(SHIPPED SYSTEM SYSTEM_REGEXES): the folders where the
-# DLLs that the program imports are found. SHIPPED: those whose DLLs go beside
-# it (Qt's and the compiler's runtime). SYSTEM: Windows' own, whose DLLs every
-# Windows has; in a cross build, Wine's, which stand for them. SYSTEM_REGEXES
-# match the paths of files in SYSTEM (Windows spells its paths in either case).
+# windows_dll_folders(SHIPPED SYSTEM): the folders where the DLLs that the
+# program imports are found. SHIPPED: those whose DLLs go beside it (Qt's and
+# the compiler's runtime). SYSTEM: Windows' own, whose DLLs every Windows has;
+# in a cross build, Wine's, which stand for them.
 include(${CMAKE_CURRENT_LIST_DIR}/mingw_runtime.cmake)
 
-function(windows_dll_folders shipped_out system_out regexes_out)
+function(windows_dll_folders shipped_out system_out)
     mingw_runtime_dlls(runtime_dlls)
     set(shipped ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
     foreach(dll IN LISTS runtime_dlls)
@@ -24,21 +23,17 @@ function(windows_dll_folders shipped_out system_out regexes_out)
     else()
         file(TO_CMAKE_PATH "$ENV{SystemRoot}/System32" system)
     endif()
-    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" escaped "${system}")
-    string(TOLOWER "${escaped}" lower)
     set(${shipped_out} ${shipped} PARENT_SCOPE)
     set(${system_out} ${system} PARENT_SCOPE)
-    set(${regexes_out} "^${escaped}/" "^${lower}/" PARENT_SCOPE)
 endfunction()
 
 # windows_dll_settings(OUT): install(CODE) text that sets what dlls.cmake reads
-# (SHIPPED, SYSTEM, SYSTEM_REGEXES, and how this build reads a PE file's imports).
+# (SHIPPED, SYSTEM, and how this build reads a PE file's imports).
 function(windows_dll_settings out)
-    windows_dll_folders(shipped system regexes)
+    windows_dll_folders(shipped system)
     set(${out} "
         set(SHIPPED [==[${shipped}]==])
         set(SYSTEM [==[${system}]==])
-        set(SYSTEM_REGEXES [==[${regexes}]==])
         set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM [==[${CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM}]==])
         set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL [==[${CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL}]==])
         set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND [==[${CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND}]==])

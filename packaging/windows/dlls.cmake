@@ -5,15 +5,17 @@
 # without regard to case, as Windows matches them.
 
 # windows_imports(FILES RESOLVED UNRESOLVED): what FILES import, but Windows'
-# own DLLs (those in SYSTEM, as SYSTEM_REGEXES match them, and its API sets).
+# own DLLs (those in SYSTEM, its path in either case, and its API sets).
 # RESOLVED: the files found beside the importing file; UNRESOLVED: the names
 # found nowhere yet.
 function(windows_imports files resolved_out unresolved_out)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" escaped "${SYSTEM}")
+    string(TOLOWER "${escaped}" lower)
     file(GET_RUNTIME_DEPENDENCIES
          LIBRARIES ${files}
          DIRECTORIES ${SYSTEM}
          PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
-         POST_EXCLUDE_REGEXES ${SYSTEM_REGEXES}
+         POST_EXCLUDE_REGEXES "^${escaped}/" "^${lower}/"
          RESOLVED_DEPENDENCIES_VAR resolved
          UNRESOLVED_DEPENDENCIES_VAR unresolved)
     set(${resolved_out} ${resolved} PARENT_SCOPE)

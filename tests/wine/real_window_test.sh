@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine, with Windows' own platform plugin, on a real
 # X server with a window manager, driven with xdotool as a person would: its
-# outer frame, the close box, its captions whole, a calculation typed and clicked and read back
-# through the clipboard, the error box, and the exit button.
-#   real_window_test.sh PROGRAM.exe WINE...
-# where WINE is the command that runs a Windows program: Wine itself, or the
-# tests' wrapper that also finds the DLLs of the build.
+# outer frame, the close box, its captions whole, a calculation typed and
+# clicked and read back through the clipboard, the error box, and the exit
+# button.
+#   real_window_test.sh PROGRAM.exe WINE...   (wine_session.sh)
 set -uo pipefail
 source "$(dirname "$0")/wine_session.sh" "$@"
 
@@ -62,13 +61,7 @@ click_on Button1
 box=$(find_window '^metalliche$' 10)
 check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 xdotool windowactivate --sync "$box" key Return
-shown_box=""
-for _ in $(seq 100); do  # up to 5 s
-    shown_box=$(xdotool search --onlyvisible --name '^metalliche$' 2>/dev/null)
-    [ -z "$shown_box" ] && break
-    sleep 0.05
-done
-check_equal "error box closed" "" "$shown_box"
+check_equal "error box closed" "" "$(settled "" xdotool search --onlyvisible --name '^metalliche$')"
 click_on Edit1
 xdotool key ctrl+a
 check_equal "field unchanged" "abc" "$(copy_focused_field)"

@@ -117,7 +117,8 @@ void TForm::ApplyBounds()
     fittedMargins_ = handle ? handle->frameMargins() : QMargins();
     const QRect frame = PlacedFrame(bounds_);
     if (framed_) {
-        PlaceFramed(frame);
+        setGeometry(ClientArea(frame));
+        PlaceWindowRectangle(frame);
         return;
     }
     move(frame.topLeft());
@@ -139,22 +140,15 @@ QRect TForm::ClientArea(const QRect& frame) const
             inner(frame.width(), margins.left() + margins.right()), inner(frame.height(), margins.top() + margins.bottom())};
 }
 
-// Places the client area inside `frame`, the frame being known; where the
-// window system places the whole window rectangle, that rectangle itself, in
-// device pixels: the stored frame times the factor, rounded once, which the
-// client area's logical pixels cannot always give.
-void TForm::PlaceFramed(const QRect& frame)
-{
-    setGeometry(ClientArea(frame));
-    PlaceWindowRectangle(frame);
-}
-
-bool TForm::PlaceWindowRectangle(const QRect& frame)
+// Where the window system places the whole window rectangle, places `frame`
+// itself in device pixels: the stored frame times the factor, rounded once,
+// which the client area's logical pixels cannot always give.
+void TForm::PlaceWindowRectangle(const QRect& frame)
 {
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto device = [ratio](int side) { return static_cast<int>(std::lround(side * ratio)); };
-    return Native::PlaceFrameInDevicePixels(
-        *windowHandle(), {device(frame.x()), device(frame.y()), device(frame.width()), device(frame.height())});
+    Native::PlaceFrameInDevicePixels(*windowHandle(),
+                                     {device(frame.x()), device(frame.y()), device(frame.width()), device(frame.height())});
 }
 
 // Mapped at its final size where the window manager tells its frame before
@@ -167,14 +161,14 @@ void TForm::setVisible(bool visible)
         if (Native::RequestFrameExtents(*windowHandle())) {
             // The client area where the frame will leave it: Qt cannot place a
             // frame it does not know yet.
-            PlaceFramed(PlacedFrame(bounds_));
+            setGeometry(ClientArea(PlacedFrame(bounds_)));
             framed_ = true;  // fitted already: the window manager's frame changes nothing now
             placed = true;
         }
     }
     QWidget::setVisible(visible);
     if (placed) {
-        // Showing, Qt applies its logical geometry once more.
+        // Showing, Qt applies its logical geometry: the rectangle after it.
         PlaceWindowRectangle(PlacedFrame(bounds_));
     }
 }

@@ -87,8 +87,7 @@ protected:
 private:
     void ApplyBounds();
     [[nodiscard]] QRect ClientArea(const QRect& frame) const;
-    void PlaceFramed(const QRect& frame);
-    bool PlaceWindowRectangle(const QRect& frame);
+    void PlaceWindowRectangle(const QRect& frame);
     void ApplyFont();
 
     QScrollArea* scroller_;
