@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -32,17 +33,11 @@ QtMessageHandler qtHandler = nullptr;
 }
 
 // Qt's platform plugins say before the fatal message whether they found no
-// display to connect to (X11's and Wayland's in their own words); any other
-// failure is the platform's own (one that does not exist, for one).
+// display to connect to; any other failure is the platform's own (one that
+// does not exist, for one).
 bool NoDisplayWasFound()
 {
-    for (const QString& message : heldMessages) {
-        if (message.contains(QLatin1String("could not connect to display")) ||
-            message.contains(QLatin1String("Failed to create wl_display"))) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(heldMessages.cbegin(), heldMessages.cend(), Native::SaysNoDisplayFound);
 }
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -54,23 +49,16 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
     heldMessages << qFormatLogMessage(type, context, message);
 }
 
-// Qt notes each text in a script that no installed face can shape, at every
-// paste of one: the text is drawn as well as the faces allow, and nothing is
-// wrong with the program.
-bool IsFontNotice(const QString& message)
-{
-    return message.contains(QLatin1String("OpenType support missing for"));
-}
-
 // Qt says that the connection broke in a warning just before it exits: on X11
 // the connection tells, on Wayland only the warning does.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const bool waylandLost = message.startsWith(QLatin1String("The Wayland connection broke"));
-    if (type != QtDebugMsg && type != QtInfoMsg && (waylandLost || Native::DisplayConnectionLost())) {
+    const bool lost = Native::SaysWaylandConnectionBroke(message) || Native::DisplayConnectionLost();
+    if (type != QtDebugMsg && type != QtInfoMsg && lost) {
         EndWith("metalliche: lost the connection to the display\n");
     }
-    if (!IsFontNotice(message)) {
+    // Nothing is wrong with the program when a script's text cannot be shaped.
+    if (!Native::IsFontShapingNotice(message)) {
         qtHandler(type, context, message);
     }
 }

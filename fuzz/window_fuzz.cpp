@@ -5,7 +5,7 @@
 // the inputs untouched; or one error report whose text is the reference's
 // message, its quoted text isolated, with its full stop, and every field as it was.
 #include "platform/ui/controls/application.h"
-#include "platform/ui/controls/notify_event.h"
+#include "platform/ui/streaming/notify_event.h"
 #include "reference/reference_calculation.h"
 #include "support/private_runtime_directory.h"
 #include "support/shown_report.h"

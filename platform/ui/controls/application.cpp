@@ -4,7 +4,7 @@
 #include "platform/ui/controls/accessibility.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
-#include "platform/ui/controls/notify_event.h"
+#include "platform/ui/streaming/notify_event.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/controls/control.h"
-#include "platform/ui/controls/notify_event.h"
+#include "platform/ui/streaming/notify_event.h"
 
 #include <QPushButton>
 #include <QString>

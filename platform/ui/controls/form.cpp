@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/form.h"
 
+#include "platform/ui/controls/standard_controls.h"
 #include "platform/ui/native/native.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,8 @@ QRect PlacedFrame(const QRect& stored)
 TForm::TForm()
     : scroller_(new QScrollArea(this)), surface_(new QWidget), font_(this, [this] { ApplyFont(); })
 {
+    // Every form is read from a description that may name them.
+    RegisterStandardControls();
     // A form stored left to right stays so when Qt's translation for the
     // user's language (Hebrew, Arabic) turns the application right to left;
     // the windows of Qt's own (a field's context menu) follow the language.

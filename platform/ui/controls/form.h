@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls/font.h"
 #include "platform/ui/controls/graphics.h"
+#include "platform/ui/streaming/streamed_root.h"
 
 #include <QMargins>
 #include <QRect>
@@ -11,21 +12,12 @@
 
 class QScrollArea;
 
-// A control read from a description: told once every stored property is set.
-class TLoadable {
-public:
-    virtual void Loaded() = 0;
-
-protected:
-    ~TLoadable() = default;
-};
-
 // A top-level window built from a stored description. Its controls live on a
 // client surface that scrolls when the window is smaller than they need.
 // Left, Top, Width and Height are those of the outer frame, title bar included,
 // whatever frame the window manager draws; they place the window when it is
 // first shown, and the window manager owns its geometry from then on.
-class TForm : public QWidget {
+class TForm : public QWidget, public TStreamedRoot {
     Q_OBJECT
     // A stored description may set every property declared here (the reader's rule).
     Q_CLASSINFO("Published", "declared")
@@ -63,13 +55,14 @@ public:
     [[nodiscard]] int ModalResult() const { return modalResult_; }
     void SetModalResult(int modalResult) { modalResult_ = modalResult; }
 
+    [[nodiscard]] QWidget& RootWidget() override { return *this; }
     // The parent of the form's controls.
-    [[nodiscard]] QWidget* ClientSurface() const { return surface_; }
+    [[nodiscard]] QWidget* ClientSurface() const override { return surface_; }
     [[nodiscard]] QScrollArea* Scroller() const { return scroller_; }
 
     // Called once the description has been applied: the controls' Loaded,
     // focus chain and scroll range.
-    void Loaded();
+    void Loaded() override;
     // While the description is read.
     [[nodiscard]] bool Loading() const { return loading_; }
 

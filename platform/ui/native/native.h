@@ -13,17 +13,15 @@ class QObject;
 class QWidget;
 class QWindow;
 
-// What the platform knows and Qt does not tell. The window system's part has
-// one implementation for X11 (native_xcb.cpp); elsewhere the frame is read
-// from Windows (frame_windows.cpp) or left to Qt (frame_portable.cpp), and the
-// rest is portable (native_portable.cpp); the way windows are drawn is
-// Wayland's concern alone (buffers_wayland.cpp). Chosen when the project is
-// configured.
+// What the platform knows and Qt does not tell, implemented in a folder per
+// platform: xcb/ for X11, wayland/, windows/ and posix/, and portable/ for
+// what needs nothing of the platform or leaves the answer to Qt. Chosen when
+// the project is configured.
 namespace Native {
 
 // Opens /dev/null in the place of a closed standard input, output or error,
 // and has a write to a pipe whose reader has gone fail rather than end the
-// program (streams.cpp; nothing to do on Windows, streams_windows.cpp). First
+// program (posix/streams.cpp; nothing to do on Windows, windows/streams.cpp). First
 // of all, before anything opens a file.
 void KeepStandardStreamsOpen();
 
@@ -34,12 +32,12 @@ void HoldStandardError();
 void ReleaseStandardError(bool replay);
 
 // The faces that stored descriptions name and this platform lacks, replaced
-// by faces with their metrics: free ones (fonts.cpp), or Windows' TrueType
-// successor (fonts_windows.cpp). Before any text is laid out.
+// by faces with their metrics: free ones (portable/fonts.cpp), or Windows'
+// TrueType successor (windows/fonts.cpp). Before any text is laid out.
 void SubstituteMissingFonts();
 
 // The Qt style the stored window is drawn in: the one Qt itself picks on this
-// platform when nothing names another (style.cpp, style_windows.cpp). The
+// platform when nothing names another (portable/style.cpp, windows/style.cpp). The
 // environment (QT_STYLE_OVERRIDE) and platform themes (qt6ct) may name any
 // style, whose frames and colours would change the stored window.
 [[nodiscard]] QString StandardStyleName();
@@ -92,21 +90,30 @@ private:
 // when there is none, or its owner does not answer or leaves its transfer
 // unfinished.
 // On X11 the transfer runs in the event loop, so that a slow or hung owner never
-// makes the window wait (clipboard_xcb.cpp); elsewhere the clipboard answers
-// at once (clipboard_portable.cpp). Not called once `context` is gone.
+// makes the window wait (xcb/clipboard.cpp); elsewhere the clipboard answers
+// at once (portable/clipboard.cpp). Not called once `context` is gone.
 void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<void(const QString&)> done);
 
 // Has Qt draw the windows in shared memory, as it does on X11: on Wayland it
 // would load an OpenGL driver for them (Mesa's, with LLVM: some 50 MiB) that
 // nothing here draws with. Before the first window is made. On Wayland with
 // the program's own plugin, where it lies beside the program and was built for
-// this very Qt (buffers_wayland.cpp, native/wayland/); a choice the user made
-// in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands. Nothing to do elsewhere
-// (buffers_portable.cpp).
+// this very Qt (wayland/buffers.cpp and the plugin beside it); a choice the
+// user made in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands. Nothing to do
+// elsewhere (portable/buffers.cpp).
 void DrawInSharedMemory();
 
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.
 [[nodiscard]] bool DisplayConnectionLost();
+
+// What Qt's platform plugins say in their own words (portable/platform_messages.cpp):
+// that they found no display to connect to (X11's and Wayland's, before the
+// fatal message), that the Wayland connection broke (its only sign, just
+// before Qt exits), and that no installed face can shape a script's text (at
+// each paste of one; the text is drawn as well as the faces allow).
+[[nodiscard]] bool SaysNoDisplayFound(const QString& message);
+[[nodiscard]] bool SaysWaylandConnectionBroke(const QString& message);
+[[nodiscard]] bool IsFontShapingNotice(const QString& message);
 
 }  // namespace Native

@@ -1,34 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/streaming/class_registry.h"
 
-#include "platform/ui/controls/button.h"
-#include "platform/ui/controls/edit.h"
-#include "platform/ui/controls/label.h"
-
 #include <QHash>
 
 namespace {
 
-using ControlFactory = QWidget* (*)(QWidget* parent);
-
-template <class Control>
-QWidget* Make(QWidget* parent)
+QHash<QString, ControlFactory>& Registry()
 {
-    return new Control(parent);
-}
-
-template <class Control>
-std::pair<QString, ControlFactory> Entry()
-{
-    return {QString::fromLatin1(Control::staticMetaObject.className()), &Make<Control>};
+    static QHash<QString, ControlFactory> registry;
+    return registry;
 }
 
 }  // namespace
 
+void RegisterControlClass(const QMetaObject& meta, ControlFactory factory)
+{
+    Registry().insert(QString::fromLatin1(meta.className()), factory);
+}
+
 QWidget* CreateControl(const QString& className, QWidget* parent)
 {
-    static const QHash<QString, ControlFactory> registry{Entry<TLabel>(), Entry<TEdit>(),
-                                                         Entry<TButton>()};
-    const ControlFactory factory = registry.value(className);
+    const ControlFactory factory = Registry().value(className);
     return factory ? factory(parent) : nullptr;
 }

@@ -2,8 +2,7 @@
 #include "platform/ui/streaming/description_reader.h"
 
 #include "platform/ui/streaming/class_registry.h"
-#include "platform/ui/controls/form.h"
-#include "platform/ui/controls/notify_event.h"
+#include "platform/ui/streaming/notify_event.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -85,7 +84,7 @@ QVariant EnumValue(const QMetaProperty& property, const DescriptionProperty& sto
     return QVariant(property.metaType(), &result);
 }
 
-QVariant HandlerValue(TForm& form, const DescriptionProperty& stored)
+QVariant HandlerValue(QWidget& form, const DescriptionProperty& stored)
 {
     if (stored.value.kind != DescriptionValue::Kind::Identifier) {
         Fail(stored.line, QStringLiteral("%1 takes the name of a method").arg(Text(stored.name)));
@@ -100,7 +99,7 @@ QVariant HandlerValue(TForm& form, const DescriptionProperty& stored)
     return QVariant::fromValue(TNotifyEvent{&form, meta->method(index)});
 }
 
-QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stored, TForm& form)
+QVariant ValueFor(const QMetaProperty& property, const DescriptionProperty& stored, QWidget& form)
 {
     using Kind = DescriptionValue::Kind;
     const DescriptionValue& value = stored.value;
@@ -126,7 +125,7 @@ bool IsControlReference(const QMetaProperty& property)
 }
 
 // "Font.Height" sets Height on the object that the Font property holds.
-void SetProperty(QObject& target, const DescriptionProperty& stored, TForm& form,
+void SetProperty(QObject& target, const DescriptionProperty& stored, QWidget& form,
                  std::vector<Reference>& references)
 {
     const QStringList path = Text(stored.name).split(QLatin1Char('.'));
@@ -158,7 +157,7 @@ bool IsField(const QMetaProperty& property)
     return property.metaType().flags().testFlag(QMetaType::PointerToQObject);
 }
 
-void BindField(TForm& form, QObject* control, int line)
+void BindField(QWidget& form, QObject* control, int line)
 {
     const QMetaProperty field = PublishedProperty(form, control->objectName());
     if (!field.isValid() || !IsField(field)) {
@@ -171,7 +170,7 @@ void BindField(TForm& form, QObject* control, int line)
     field.write(&form, QVariant(field.metaType(), &control));
 }
 
-void CheckEveryFieldBound(const TForm& form, int line)
+void CheckEveryFieldBound(const QWidget& form, int line)
 {
     const QMetaObject* meta = form.metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
@@ -183,10 +182,10 @@ void CheckEveryFieldBound(const TForm& form, int line)
     }
 }
 
-void ResolveReferences(const TForm& form, const std::vector<Reference>& references)
+void ResolveReferences(const QWidget& surface, const std::vector<Reference>& references)
 {
     for (const Reference& reference : references) {
-        auto* control = form.ClientSurface()->findChild<QWidget*>(reference.target, Qt::FindDirectChildrenOnly);
+        auto* control = surface.findChild<QWidget*>(reference.target, Qt::FindDirectChildrenOnly);
         if (!control) {
             Fail(reference.line, QStringLiteral("no control named %1").arg(reference.target));
         }
@@ -194,13 +193,13 @@ void ResolveReferences(const TForm& form, const std::vector<Reference>& referenc
     }
 }
 
-void AddControl(TForm& form, const DescriptionObject& stored, std::vector<Reference>& references)
+void AddControl(QWidget& form, QWidget& surface, const DescriptionObject& stored, std::vector<Reference>& references)
 {
     const QString name = Text(stored.name);
-    if (form.ClientSurface()->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+    if (surface.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
         Fail(stored.line, QStringLiteral("a second control named %1").arg(name));
     }
-    QWidget* control = CreateControl(Text(stored.className), form.ClientSurface());
+    QWidget* control = CreateControl(Text(stored.className), &surface);
     if (!control) {
         Fail(stored.line, QStringLiteral("unknown class %1").arg(Text(stored.className)));
     }
@@ -217,33 +216,35 @@ void AddControl(TForm& form, const DescriptionObject& stored, std::vector<Refere
 
 }  // namespace
 
-void ApplyDescription(TForm& form, std::string_view description)
+void ApplyDescription(TStreamedRoot& root, std::string_view description)
 {
-    const DescriptionObject root = ParseDescription(description);
-    if (Text(root.className) != ClassOf(form)) {
-        Fail(root.line, QStringLiteral("the description is of %1, not of %2")
-                            .arg(Text(root.className), ClassOf(form)));
+    const DescriptionObject stored = ParseDescription(description);
+    QWidget& form = root.RootWidget();
+    if (Text(stored.className) != ClassOf(form)) {
+        Fail(stored.line, QStringLiteral("the description is of %1, not of %2")
+                              .arg(Text(stored.className), ClassOf(form)));
     }
-    form.setObjectName(Text(root.name));
+    form.setObjectName(Text(stored.name));
     std::vector<Reference> references;
-    for (const DescriptionProperty& property : root.properties) {
+    for (const DescriptionProperty& property : stored.properties) {
         SetProperty(form, property, form, references);
     }
-    for (const DescriptionObject& child : root.children) {
-        AddControl(form, child, references);
+    QWidget& surface = *root.ClientSurface();
+    for (const DescriptionObject& child : stored.children) {
+        AddControl(form, surface, child, references);
     }
-    ResolveReferences(form, references);
-    CheckEveryFieldBound(form, root.line);
-    form.Loaded();
+    ResolveReferences(surface, references);
+    CheckEveryFieldBound(form, stored.line);
+    root.Loaded();
 }
 
-void ReadFormDescription(TForm& form)
+void ReadFormDescription(TStreamedRoot& root)
 {
-    const QString path = QStringLiteral(":/forms/%1.layout").arg(ClassOf(form));
+    const QString path = QStringLiteral(":/forms/%1.layout").arg(ClassOf(root.RootWidget()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EReadError("No description is stored for " + ClassOf(form).toStdString());
+        throw EReadError("No description is stored for " + ClassOf(root.RootWidget()).toStdString());
     }
     const QByteArray description = file.readAll();
-    ApplyDescription(form, std::string_view(description.constData(), static_cast<std::size_t>(description.size())));
+    ApplyDescription(root, std::string_view(description.constData(), static_cast<std::size_t>(description.size())));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window system facts on X11, read through Qt's own xcb connection.
 #include "platform/ui/native/native.h"
-#include "platform/ui/native/xcb_connection.h"
+#include "platform/ui/native/xcb/connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/controls/notify_event.h"
+#include "platform/ui/streaming/notify_event.h"
 
 #include <utility>
 

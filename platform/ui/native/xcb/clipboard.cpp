@@ -7,7 +7,7 @@
 // no other; an answer of another type or format, or a transfer left
 // unfinished, pastes nothing.
 #include "platform/ui/native/native.h"
-#include "platform/ui/native/xcb_connection.h"
+#include "platform/ui/native/xcb/connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
