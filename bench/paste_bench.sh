@@ -19,7 +19,7 @@ rounds=${1:-5}
 build=${METALLICHE_BUILD:-build/release}
 program=$build/app/metalliche
 [ -x "$program" ] || { echo "Build first: $program is missing (scripts/test.sh)" >&2; exit 1; }
-source scripts/lib/x-session.sh
+source tests/support/x_session.sh
 source tests/support/checks.sh
 
 limit=32767

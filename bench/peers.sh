@@ -15,7 +15,7 @@ build=${METALLICHE_BUILD:-build/release}  # the folder of the release build
 for tool in "$build/bench/first_frame" "$build/app/metalliche" "$build/bench/plain_calculator"; do
     [ -x "$tool" ] || { echo "Build first: $tool is missing (scripts/test.sh)" >&2; exit 1; }
 done
-source scripts/lib/x-session.sh
+source tests/support/x_session.sh
 
 declare -A command=(
     [metalliche]="$build/app/metalliche"

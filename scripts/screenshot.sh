@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 program=build/release/app/metalliche
 [ -x "$program" ] || { echo "Build first: $program is missing" >&2; exit 1; }
 command -v import >/dev/null || { echo "Needs ImageMagick: apt-get install imagemagick" >&2; exit 1; }
-source scripts/lib/x-session.sh
+source tests/support/x_session.sh
 scale=${1:-1}
 output=docs/screenshot.png
 [ "$scale" = 1 ] || output=docs/screenshot@${scale}x.png

@@ -55,16 +55,8 @@ calculate 2 0 1 -20
 check_results 20 15994428 38613965 1
 
 # 3. A rejected text: the error box, answered with Enter; the field as it was.
-click_on Edit1
-xdotool key ctrl+a && xdotool type --delay 20 "abc"
-click_on Button1
-box=$(find_window '^metalliche$' 10)
-check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
-xdotool windowactivate --sync "$box" key Return
-check_equal "error box closed" "" "$(settled "" xdotool search --onlyvisible --name '^metalliche$')"
-click_on Edit1
-xdotool key ctrl+a
-check_equal "field unchanged" "abc" "$(copy_focused_field)"
+reject_text abc
+answer_box_with_enter abc
 
 # 4. The exit button.
 click_on Button2  # <-- Esci

@@ -8,7 +8,7 @@
 # display-less one that the offscreen tests' programs start in theirs.
 program=$1
 wine=("${@:2}")
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 export WINEPREFIX=${WINEPREFIX:-$HOME/.wine}-real-window

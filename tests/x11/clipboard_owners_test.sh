@@ -11,7 +11,7 @@
 set -uo pipefail
 program=$(realpath "$1")
 owner_program="/usr/bin/python3 $(dirname "$0")/clipboard_owner.py"
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1

@@ -9,7 +9,7 @@
 set -uo pipefail
 program=$(realpath "$1")
 watcher=$(realpath "$2")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1

@@ -10,7 +10,7 @@
 #   odd_frames_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 trap stop_x_session EXIT
 
@@ -27,11 +27,7 @@ for mode in prompt late never; do
     [ "$mode" = prompt ] && check_equal "client area as mapped, frame told at once" "205, 195, 464, 353" \
         "$(xprop -id "$window" _ODD_WM_MAPPED_AT | sed 's/.*= //')"
 
-    click_on Edit1
-    xdotool type --delay 20 "abc"
-    click_on Button1
-    box=$(find_window '^metalliche$' 10)
-    check_equal "error box shown, frame told $mode" yes "$([ -n "$box" ] && echo yes || echo no)"
+    reject_text abc "frame told $mode"
     if [ -n "$box" ]; then
         for _ in $(seq 100); do  # its frame told, or none to come
             [ "$mode" = never ] || xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '=' && break

@@ -6,7 +6,7 @@
 #   placement_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 # The outer frame once it is framed and fitted (up to 5 s), then the program ended.

@@ -4,10 +4,10 @@
 # xdotool as a person would: type, click, read the fields back through the
 # clipboard, answer the error box, maximise, go full screen, move, and leave
 # by each way out, also when its window or its display is taken away. Under
-# openbox, or the window manager that X_SESSION_WM names (x-session.sh).
+# openbox, or the window manager that X_SESSION_WM names (tests/support/x_session.sh).
 set -uo pipefail
 program=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 
 source "$(dirname "$0")/../support/checks.sh"
 
@@ -34,20 +34,13 @@ check_equal "exit code after the close box" "0" "$exit_code"
 
 # 2. A rejected text: the error box, answered with Enter; then Alt+F4.
 start_program
-click_on Edit1
-xdotool type --delay 20 "abc"
-click_on Button1
-box=$(find_window '^metalliche$' 10)
-check_equal "error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+reject_text abc
 read -r box_x box_y < <(geometry_centre "$(frame_geometry "$box")")
 read -r window_x window_y < <(geometry_centre "$(frame_geometry "$window")")
 check_command "error box centred on the window ($box_x,$box_y against $window_x,$window_y)" \
     test $((box_x - window_x)) -ge -2 -a $((box_x - window_x)) -le 2 -a $((box_y - window_y)) -ge -2 -a $((box_y - window_y)) -le 2
-xdotool windowactivate --sync "$box" key Return
-check_command "error box closed" window_gone "$box" 5
-click_on Edit1
-xdotool key ctrl+a
-check_equal "field unchanged" "abc" "$(copy_focused_field)"
+answer_box_with_enter abc
+check_command "error box gone" window_gone "$box" 5
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for_program
 check_equal "exit code after Alt+F4" "0" "$exit_code"
@@ -56,10 +49,7 @@ check_equal "exit code after Alt+F4" "0" "$exit_code"
 # window goes on.
 for taken in windowclose windowunmap; do
     start_program
-    click_on Edit1
-    xdotool type --delay 20 "abc"
-    click_on Button1
-    box=$(find_window '^metalliche$' 10)
+    reject_text abc
     xdotool "$taken" "$box"
     click_on Edit1
     xdotool key ctrl+a
@@ -94,10 +84,7 @@ current_desktop_is() {  # up to 5 s
 box_hidden_and_back() {
     local hidden=$1 back=no
     start_program
-    click_on Edit1
-    xdotool type --delay 20 "abc"
-    click_on Button1
-    box=$(find_window '^metalliche$' 10)
+    reject_text abc
     check_command "box shown before it is $hidden" state_is "$box" Normal
     case $hidden in
         iconified)
@@ -199,7 +186,7 @@ sleep 0.5
 check_equal "and stays after a while" "100,60 475x380" "$(frame_geometry "$window")"
 
 # 5. Docks match the window to its desktop entry by WM_CLASS.
-desktop_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../app/it.successionimetalliche.Metalliche.desktop")
+desktop_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/linux/it.successionimetalliche.Metalliche.desktop")
 check_equal "WM_CLASS matches the desktop entry" "\"metalliche\", \"$desktop_class\"" \
     "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')"
 check_equal "icon name" '"metalliche"' "$(xprop -id "$window" _NET_WM_ICON_NAME | sed 's/.*= //')"

@@ -6,7 +6,7 @@
 set -uo pipefail
 program=$(realpath "$1")
 factor=$2
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session 2048x1536 || exit 1  # 1024 x 768 logical pixels at 2

@@ -8,7 +8,7 @@
 set -uo pipefail
 program=$(realpath "$1")
 tree="/usr/bin/python3 $(dirname "$0")/accessible_tree.py metalliche"
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
@@ -37,11 +37,7 @@ check_command "'p=' labels its field" has_line "label|p=||p" "$seen"
 check_command "the field p is named" has_line "text|p||" "$seen"
 check_command "Calcola is a button" has_line "push button|Calcola||" "$seen"
 
-click_on Edit1
-xdotool type --delay 20 "abc"
-click_on Button1
-box=$(find_window '^metalliche$' 10)
-check_command "error box shown" test -n "$box"
+reject_text abc
 seen=$($tree)
 message="'abc' is not a valid integer value."
 check_command "the box is an alert without a description" has_line "alert|metalliche||" "$seen"

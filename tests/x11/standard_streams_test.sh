@@ -8,7 +8,7 @@
 #   standard_streams_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/lib/x-session.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1

@@ -298,6 +298,27 @@ copy_focused_field() {
     printf '%s' "$text"
 }
 
+# Types TEXT into the first field in the place of its text and clicks
+# "Calcola": the error box, whose id it leaves in `box`, checked to be shown
+# (with tests/support/checks.sh; WHEN, if given, ends the check's name).
+reject_text() {  # reject_text TEXT [WHEN]
+    click_on Edit1
+    xdotool key ctrl+a && xdotool type --delay 20 -- "$1"
+    click_on Button1
+    box=$(find_window '^metalliche$' 10)
+    check_equal "error box shown${2:+, $2}" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+}
+
+# Answers the error box with Enter: it must close, and the first field still
+# hold TEXT (with tests/support/checks.sh).
+answer_box_with_enter() {  # answer_box_with_enter TEXT
+    xdotool windowactivate --sync "$box" key Return
+    check_equal "error box closed" "" "$(settled "" xdotool search --onlyvisible --name '^metalliche$')"
+    click_on Edit1
+    xdotool key ctrl+a
+    check_equal "field unchanged" "$1" "$(copy_focused_field)"
+}
+
 # Types p, F(0), F(1) and n into the window's fields and clicks "Calcola".
 calculate() {  # calculate P F0 F1 N
     click_on Edit1

@@ -1,24 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The executable as Windows expects it: a GUI program, with no console window,
 # a manifest, version details, and as its MAINICON resource the application
-# icon made from the stored XPM.
+# icon made from the stored XPM. Included by app/, whose executable it sets up.
 set_target_properties(metalliche PROPERTIES WIN32_EXECUTABLE ON)
 
 if(CMAKE_CROSSCOMPILING)
     # The tool runs during the build, so it is built for the build machine,
     # with its own compiler and Qt (no toolchain file).
     include(ExternalProject)
-    set(icon_tool_folder ${CMAKE_CURRENT_BINARY_DIR}/icon_export_host)
+    set(icon_tool_folder ${CMAKE_CURRENT_BINARY_DIR}/icon_export_for_build_machine)
     set(icon_tool ${icon_tool_folder}/icon_export)
     ExternalProject_Add(icon_export_host
-        SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/icons
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging/icons
         BINARY_DIR ${icon_tool_folder}
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
         INSTALL_COMMAND ""
         BUILD_BYPRODUCTS ${icon_tool})
     set(icon_tool_target icon_export_host)
 else()
-    add_subdirectory(icons)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/packaging/icons icons)
     set(icon_tool icon_export)
     set(icon_tool_target icon_export)
 endif()
@@ -29,8 +29,8 @@ add_custom_command(OUTPUT ${icon_file}
     DEPENDS ${icon_tool_target} MAINICON.xpm
     COMMENT "Making the executable's icon")
 set(manifest_file ${CMAKE_CURRENT_BINARY_DIR}/metalliche.manifest)
-configure_file(windows/metalliche.manifest.in ${manifest_file} @ONLY)
-configure_file(windows/metalliche.rc.in metalliche.rc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/metalliche.manifest.in ${manifest_file} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/metalliche.rc.in metalliche.rc @ONLY)
 target_sources(metalliche PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc PROPERTIES OBJECT_DEPENDS "${icon_file};${manifest_file}")
 

@@ -2,8 +2,8 @@
 // Writes the 32 px application icon as the files a desktop reads:
 //   icon_export MAINICON.xpm theme FOLDER NAME   the hicolor theme's PNGs
 //   icon_export MAINICON.xpm ico FILE.ico        the Windows executable's icon
-#include "app/icons/ico_file.h"
-#include "app/icons/icon_images.h"
+#include "packaging/icons/ico_file.h"
+#include "packaging/icons/icon_images.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/icons/icon_images.h"
+#include "packaging/icons/icon_images.h"
 
 QImage IconAt(const QImage& drawing, int size)
 {

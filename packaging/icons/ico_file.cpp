@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/icons/ico_file.h"
+#include "packaging/icons/ico_file.h"
 
 #include <QBuffer>
 
