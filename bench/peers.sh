@@ -3,7 +3,7 @@
 # Start-up of our program beside the same window in plain Qt and whichever of
 # Debian's desktop calculators are installed: the time from starting each to
 # its first frame with content on a private X server with openbox
-# (bench/first_frame.cpp), in interleaved rounds (every program once a round,
+# (bench/first_frame/), in interleaved rounds (every program once a round,
 # in a shuffled order). Prints the median of each, and its ratio to ours;
 # fails when our program or the plain window shows no frame. Needs the release
 # build (scripts/test.sh) and Xvfb, openbox; the test command runs one round.

@@ -9,17 +9,11 @@ program=$(realpath "$1")
 app_id=$2
 
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/wayland_session.sh"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 >"$runtime/weston.log" 2>&1 &
-weston=$!
-trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 100); do
-    [ -S "$runtime/wayland-test" ] && break
-    sleep 0.05
-done
+trap stop_wayland_session EXIT
+start_wayland_session || { echo "FAILED: weston did not start"; exit 1; }
+runtime=$wayland_session_runtime
 
 wait_for_frame() {  # wait_for_frame LOG: the first buffer committed, as the trace says
     for _ in $(seq 200); do
@@ -30,8 +24,8 @@ wait_for_frame() {  # wait_for_frame LOG: the first buffer committed, as the tra
 
 # Drawn in shared memory as on X11, with no OpenGL driver loaded but with its
 # decorations, and nothing said about it; still running after 3 s.
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
-    "$program" >"$runtime/program.log" 2>&1 &
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
+    WAYLAND_DEBUG=client "$program" >"$runtime/program.log" 2>&1 &
 app=$!
 wait_for_frame "$runtime/program.log"
 sleep 3
@@ -50,12 +44,12 @@ check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_i
 
 # The compositor goes away once the window is shown: one line of our own after
 # the protocol trace, exit code 1, as on X11.
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
-    "$program" >"$runtime/lost.log" 2>&1 &
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
+    WAYLAND_DEBUG=client "$program" >"$runtime/lost.log" 2>&1 &
 app=$!
 wait_for_frame "$runtime/lost.log"
-kill -9 "$weston"
-{ wait "$weston"; } 2>/dev/null
+kill -9 "$wayland_session_pid"
+{ wait "$wayland_session_pid"; } 2>/dev/null
 timeout 5 tail --pid="$app" -f /dev/null
 wait "$app"
 check_equal "exit code after the compositor went away" 1 $?

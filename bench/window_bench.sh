@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# window_bench in the sessions its start-up benchmarks time the programs in:
+# a private X server with openbox, and a headless weston with its protocol
+# dump on (for first_frame's view of a Wayland frame), told to it in
+# METALLICHE_BENCH_X11_DISPLAY and METALLICHE_BENCH_WAYLAND_RUNTIME and _SOCKET.
+# A session whose programs are not installed is left out (its benchmark then
+# says why); one that is installed and does not start fails the run.
+#   bench/window_bench.sh [WINDOW_BENCH] [ARGUMENT...]
+#   (WINDOW_BENCH: the executable, by default the release build's)
+set -uo pipefail
+here=$(dirname "$0")
+bench=$here/../build/release/bench/window_bench
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+    bench=$1
+    shift
+fi
+[ -x "$bench" ] || { echo "Build first: $bench is missing (scripts/test.sh release)" >&2; exit 1; }
+source "$here/../tests/support/x_session.sh"
+source "$here/../tests/support/wayland_session.sh"
+
+trap 'stop_wayland_session; stop_x_session' EXIT
+installed() {
+    local tool
+    for tool in "$@"; do command -v "$tool" >/dev/null || return 1; done
+}
+sessions=()
+if installed Xvfb openbox; then
+    start_x_session || { echo "window_bench.sh: the X session did not start" >&2; exit 1; }
+    sessions+=("METALLICHE_BENCH_X11_DISPLAY=$DISPLAY")
+fi
+if installed weston weston-debug; then
+    start_wayland_session --debug || { echo "window_bench.sh: weston did not start" >&2; exit 1; }
+    sessions+=("METALLICHE_BENCH_WAYLAND_RUNTIME=$wayland_session_runtime"
+               "METALLICHE_BENCH_WAYLAND_SOCKET=$wayland_session_socket")
+fi
+# The benchmark itself draws offscreen.
+env -u DISPLAY -u WAYLAND_DISPLAY "${sessions[@]}" "$bench" "$@"

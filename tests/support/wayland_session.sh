@@ -1,0 +1,34 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced: a private headless Wayland compositor (weston).
+# start_wayland_session [WESTON_OPTION...] starts it in a runtime folder of its
+# own, exported as XDG_RUNTIME_DIR, and sets wayland_session_socket (the
+# WAYLAND_DISPLAY to give a program) and wayland_session_pid; false when it is
+# not ready within 10 s. With --debug, ready means its protocol dump can be
+# bound (weston-debug). stop_wayland_session ends it and removes the folder.
+
+start_wayland_session() {
+    wayland_session_runtime=$(mktemp -d)
+    chmod 700 "$wayland_session_runtime"
+    export XDG_RUNTIME_DIR=$wayland_session_runtime
+    wayland_session_socket=wayland-session
+    weston --backend=headless-backend.so --socket="$wayland_session_socket" --idle-time=0 "$@" \
+        >"$wayland_session_runtime/weston.log" 2>&1 &
+    wayland_session_pid=$!
+    local debug=no option
+    for option in "$@"; do [ "$option" = --debug ] && debug=yes; done
+    for _ in $(seq 200); do
+        if [ -S "$wayland_session_runtime/$wayland_session_socket" ]; then
+            [ "$debug" = no ] && return 0
+            WAYLAND_DISPLAY=$wayland_session_socket weston-debug -l >/dev/null 2>&1 && return 0
+        fi
+        kill -0 "$wayland_session_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+stop_wayland_session() {
+    kill "${wayland_session_pid:-}" 2>/dev/null || true
+    wait "${wayland_session_pid:-}" 2>/dev/null || true
+    rm -rf "${wayland_session_runtime:-}"
+}
