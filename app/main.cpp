@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     Native::KeepStandardStreamsOpen();
+    Native::DrawInSharedMemory();  // before Qt loads its platform
     BeginStartupMessages();
     TApplication application(argc, argv);
     EndStartupMessages();

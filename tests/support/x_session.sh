@@ -217,17 +217,22 @@ control_rect() {
 # Clicks the centre of a control of the window description in $window. The
 # keys sent after it reach the control clicked, since the server hands the
 # program its events in order; only a click that gives the window the input
-# focus waits (up to 2 s) for the window manager to hand it over.
+# focus waits for the window manager to hand it over: up to 10 s (a window
+# manager on a loaded machine, just back from another desktop, has taken over
+# 2), then it says where the focus is, since the keys that follow go there.
 click_on() {
     local x y focus
     read -r x y < <(control_centre "$1")
     focus=$(xdotool getwindowfocus 2>/dev/null)
     xdotool mousemove --window "$window" "$x" "$y" click 1
     [ "$focus" = "$window" ] && return 0
-    for _ in $(seq 40); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    for _ in $(seq 200); do
+        focus=$(xdotool getwindowfocus 2>/dev/null)
+        [ "$focus" = "$window" ] && return 0
         sleep 0.05
     done
+    echo "click_on $1: the input focus is on window $focus, not on the program's $window" >&2
+    return 1
 }
 
 # Activates the window ID and waits for it to have the input focus, asking

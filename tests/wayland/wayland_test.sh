@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a Wayland session (a headless weston), with no X server
 # to fall back on: it picks Qt's Wayland platform by itself, keeps running,
-# loads no OpenGL driver but decorates its window, and sends its window's caption and app id over the
-# Wayland protocol.
+# loads no OpenGL driver but decorates its window, and sends its window's
+# caption and app id over the Wayland protocol; OpenGL when it is asked for.
 set -uo pipefail
 program=$(realpath "$1")
 app_id=$2
@@ -41,6 +41,22 @@ check_command "window decorations loaded" test "$decorations" -gt 0
 check_equal "what it says" "" "$(grep -v '^\[' "$runtime/program.log")"
 check_equal "caption sent" 1 "$(grep -c 'xdg_toplevel@[0-9]*\.set_title("SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE")' "$runtime/program.log")"
 check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$runtime/program.log")"
+
+# What the user or the environment asks for stands: Qt's own integration when
+# named, and when the widgets are to draw through OpenGL. The window shows
+# either way, drawn with Mesa's driver.
+for asked in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl QT_WIDGETS_RHI=1; do
+    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
+        WAYLAND_DEBUG=client "$asked" "$program" >"$runtime/asked.log" 2>&1 &
+    app=$!
+    wait_for_frame "$runtime/asked.log"
+    check_command "window shown with $asked" grep -q 'wl_surface@[0-9]*\.commit()' "$runtime/asked.log"
+    drivers=$(grep -oE '[^/]*(_mesa|libLLVM|_dri|libgallium)[^/]*\.so[^/ ]*$' "/proc/$app/maps" | sort -u | tr '\n' ' ')
+    check_command "runs with $asked" kill -0 "$app"
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    check_command "OpenGL driver mapped with $asked ($drivers)" test -n "$drivers"
+done
 
 # The compositor goes away once the window is shown: one line of our own after
 # the protocol trace, exit code 1, as on X11.

@@ -42,7 +42,6 @@ TApplication::TApplication(int& argc, char** argv)
       destroyedWatch_([this] { return mainForm_; }, Native::Gone::Destroyed, [this] { Terminate(); })
 {
     Application = this;
-    Native::DrawInSharedMemory();
     // The stored window's look, whatever style the environment names; Qt's
     // own dialogs share it.
     setStyle(Native::StandardStyleName());

@@ -94,13 +94,15 @@ private:
 // at once (portable/clipboard.cpp). Not called once `context` is gone.
 void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<void(const QString&)> done);
 
-// Has Qt draw the windows in shared memory, as it does on X11: on Wayland it
-// would load an OpenGL driver for them (Mesa's, with LLVM: some 50 MiB) that
-// nothing here draws with. Before the first window is made. On Wayland with
-// the program's own plugin, where it lies beside the program and was built for
-// this very Qt (wayland/buffers.cpp and the plugin beside it); a choice the
-// user made in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands. Nothing to do
-// elsewhere (portable/buffers.cpp).
+// Has Qt draw the windows in shared memory, as it does on X11: on Wayland a
+// Qt before 6.8 would load an OpenGL driver for them (Mesa's, with LLVM: some
+// 50 MiB) that nothing here draws with. Before the application object exists,
+// so before Qt loads its platform. With the program's own plugin, where it
+// lies beside the program and was built for this very Qt (wayland/buffers.cpp
+// and the plugin beside it); a choice the user made in
+// QT_WAYLAND_CLIENT_BUFFER_INTEGRATION stands, and so does Qt's own
+// integration when the environment asks for drawing with OpenGL
+// (QT_WIDGETS_RHI). Nothing to do elsewhere (portable/buffers.cpp).
 void DrawInSharedMemory();
 
 // Whether the connection to the display has broken: Qt warns just before it

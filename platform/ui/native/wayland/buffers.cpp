@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace {
@@ -11,11 +11,20 @@ namespace {
 constexpr char variable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
 constexpr char integration[] = "metalliche-shared-memory";  // the plugin's key
 
-// Where the plugin lies: lib/metalliche/plugins beside the program's folder,
-// in the build as installed.
+// Where the plugins lie, from the program's own folder (the application
+// object, which knows it, does not exist yet).
 QString PluginFolder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/metalliche/plugins"));
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QDir::cleanPath(QFileInfo(program).absolutePath() + QLatin1Char('/') +
+                           QStringLiteral(METALLICHE_PLUGINS_FROM_PROGRAM));
+}
+
+// Drawing with OpenGL asked for (widgets through Qt's rendering hardware
+// interface), which only Qt's own integration gives on Wayland.
+bool OpenGlAskedFor()
+{
+    return qEnvironmentVariableIntValue("QT_WIDGETS_RHI") != 0 || !qEnvironmentVariableIsEmpty("QT_WIDGETS_RHI_BACKEND");
 }
 
 }  // namespace
@@ -24,7 +33,9 @@ namespace Native {
 
 void DrawInSharedMemory()
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland") || qEnvironmentVariableIsSet(variable)) {
+    // The user's choice stands, and so does a need of OpenGL. On another
+    // platform than Wayland the variable changes nothing.
+    if (qEnvironmentVariableIsSet(variable) || OpenGlAskedFor()) {
         return;
     }
     // Built against Qt's private classes: for this Qt only.
