@@ -95,6 +95,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 if [ ! -e "$WINEPREFIX/system.reg" ]; then
     wineboot --init
 fi
+# The real-window tests' prefix (tests/wine/wine_session.sh), whose desktop
+# serves their X server: its Windows folder shares the files that are the same
+# in both (Wine's 630 MB of DLLs) with this one's, as hard links: linked
+# again at each run, since a new Wine rewrites them.
+if [ ! -e "$WINEPREFIX-real-window/system.reg" ]; then
+    WINEPREFIX=$WINEPREFIX-real-window wineboot --init
+    WINEPREFIX=$WINEPREFIX-real-window wineserver --wait
+fi
+hardlink --quiet --content "$WINEPREFIX/drive_c/windows" "$WINEPREFIX-real-window/drive_c/windows"
 wineserver --kill 2>/dev/null || true  # the one that set the prefix up, or a stale one
 wineserver --persistent
 trap 'wineserver --kill' EXIT
