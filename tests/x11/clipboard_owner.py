@@ -22,6 +22,9 @@ from Xlib.protocol import event
 
 behaviour = sys.argv[1]
 d = display.Display()
+# An answer to a requestor that has given up and gone (the late and slow
+# owners') fails with BadWindow, as the owner's answers may: nothing to report.
+d.set_error_handler(lambda error, request: None)
 window = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
 atom = d.intern_atom
 clipboard, utf8, incr, png = atom("CLIPBOARD"), atom("UTF8_STRING"), atom("INCR"), atom("image/png")
