@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QSysInfo>
 #include <QTextLayout>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <iostream>
@@ -66,22 +68,18 @@ bool MachineWritesHan()
     return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
 }
 
-// Whether Qt's own box, as it sizes itself for `message`, lies on the screen
-// and shows the message whole (on wide screens it caps its width, and cuts a
-// long word).
-bool QtsOwnBoxShowsItWhole(const QString& message)
+// Whether a plain label shows `message` whole with room to spare: wrapped at
+// its words in half the screen's width (at most 500 px), every word fits and
+// it takes no more than half the screen's height. Such a message needs no
+// scrolling text.
+bool FitsEasilyAsLabel(const QString& message, const QFont& font, const QRect& available)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("metalliche"), message, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.show();
-    const QRect available = box.screen()->availableGeometry();
-    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const bool whole = label && label->heightForWidth(label->width()) <= label->height() &&
-                       label->minimumSizeHint().width() <= label->width();
-    const bool fits = box.frameGeometry().width() <= available.width() &&
-                      box.frameGeometry().height() <= available.height();
-    box.hide();
-    return whole && fits;
+    QLabel label(message);
+    label.setTextFormat(Qt::PlainText);
+    label.setFont(font);
+    label.setWordWrap(true);
+    const int width = std::min(available.width() / 2, 500);
+    return label.minimumSizeHint().width() <= width && label.heightForWidth(width) <= available.height() / 2;
 }
 
 TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
@@ -107,8 +105,8 @@ TEST(ErrorBox, ShowsTheWholeMessageWithinTheScreenBesideItsIconAndButton)
         EXPECT_EQ(box.accessibleDescription, "");
         EXPECT_EQ(box.accessibleNames.count(box.text), 1) << box.accessibleNames.join(QLatin1Char('|')).toStdString();
 
-        // Qt's own label wherever Qt's own box would do.
-        if (QtsOwnBoxShowsItWhole(box.text)) {
+        // The label wherever a label shows the message easily.
+        if (FitsEasilyAsLabel(box.text, QApplication::font("QMessageBox"), box.available)) {
             EXPECT_TRUE(box.labelShown);
         }
         // Scrolling only once the box has taken what the screen can give it.
@@ -288,4 +286,36 @@ TEST(ErrorBox, EveryBoxSharesItsIcons)
         EXPECT_NE(box.stopIconKey, 0);
         EXPECT_EQ(box.stopIconKey, boxes[0].stopIconKey);
     }
+}
+
+// Ctrl+C copies the whole box as text, and Escape answers it, as on a
+// desktop's message box.
+TEST(ErrorBox, CtrlCCopiesTheBoxAndEscapeAnswersIt)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "abc", "0", "1", "1");
+    QGuiApplication::clipboard()->clear();
+    bool answered = false;
+    QString title;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&answered, &title] {
+        auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || answered) {
+            return;
+        }
+        title = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Escape);
+        answered = true;
+    });
+    timer.start();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    timer.stop();
+    EXPECT_TRUE(answered);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_TRUE(copied.startsWith(rule + title + QLatin1Char('\n') + rule + ConversionReport(QStringLiteral("abc")) +
+                                  QLatin1Char('\n') + rule))
+        << copied.toStdString();
 }

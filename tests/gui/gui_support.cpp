@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -41,7 +42,7 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
     QTimer timer;
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
             return;
         }
@@ -52,8 +53,8 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
                 names << boxInterface->child(i)->text(QAccessible::Name);
             }
         }
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        auto* longText = box->findChild<QPlainTextEdit*>();
+        QLabel* label = box->Label();
+        QPlainTextEdit* longText = box->LongText();
         const bool labelShown = label && label->isVisible();
         const bool longTextShown = longText && longText->isVisible();
         const QWidget* textWidget = labelShown ? static_cast<const QWidget*>(label)
@@ -82,18 +83,22 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
             cursor.movePosition(QTextCursor::End);
             lastLine = across(longText->cursorRect(cursor));
         }
-        const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const QLabel* icon = box->Icon();
+        // The style's own stop sign, as drawn at its size.
+        const QPixmap stop = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                                 .pixmap(icon->pixmap().deviceIndependentSize().toSize(), icon->pixmap().devicePixelRatio());
+        const bool stopIcon = icon->isVisible() && !stop.isNull() && icon->pixmap().toImage() == stop.toImage();
         const auto areaOf = [box](const QWidget* widget) {
             return widget && widget->isVisible() ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
         };
-        seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                        static_cast<int>(box->buttons().size()), box->textFormat(),
+        seen.push_back({box->windowTitle(), box->Text(), stopIcon,
+                        static_cast<int>(box->findChildren<QAbstractButton*>().size()), label->textFormat(),
                         box->windowModality(), boxInterface->text(QAccessible::Description), names,
                         box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown, whole,
-                        areaOf(textWidget), areaOf(icon), areaOf(box->button(QMessageBox::Ok)), box->rect(),
-                        box->button(QMessageBox::Ok)->icon().cacheKey(), icon ? icon->pixmap().cacheKey() : 0,
+                        areaOf(textWidget), areaOf(icon), areaOf(box->OkButton()), box->rect(),
+                        box->OkButton()->icon().cacheKey(), icon->pixmap().cacheKey(),
                         textImage, firstLine, lastLine});
-        box->button(QMessageBox::Ok)->click();
+        box->OkButton()->click();
     });
     timer.start();
     action();

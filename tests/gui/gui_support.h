@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ui/controls/error_box.h"
 #include "support/shown_report.h"
 #include "support/window_table.h"
 #include "window/form1.h"
 
 #include <QColor>
 #include <QImage>
-#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -40,7 +40,7 @@ inline QString ConversionReport(const QString& quoted)
 struct SeenBox {
     QString title;
     QString text;
-    QMessageBox::Icon icon;
+    bool stopIcon;                // the style's stop sign beside the text
     int buttonCount;
     Qt::TextFormat format;
     Qt::WindowModality modality;

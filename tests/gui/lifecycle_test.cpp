@@ -149,7 +149,7 @@ TEST(StartupFailure, ShowsTheApplicationErrorBoxAndGivesExitCodeOne)
     EXPECT_EQ(exitCode, 1);
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Application Error");
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].stopIcon);
     EXPECT_EQ(boxes[0].buttonCount, 1);
     // The module is the executable's file name: gui_tests, gui_tests.exe on Windows.
     const QString module = QRegularExpression::escape(QFileInfo(QCoreApplication::applicationFilePath()).fileName());

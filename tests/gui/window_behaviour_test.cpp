@@ -187,7 +187,7 @@ TEST(WindowBehaviour, ARejectedTextShowsOneErrorBoxPerClickAndChangesNothing)
     for (const SeenBox& box : boxes) {
         EXPECT_EQ(box.text, ConversionReport("abc"));
         EXPECT_EQ(box.title, Application->Title());
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_TRUE(box.stopIcon);
         EXPECT_EQ(box.buttonCount, 1);
         EXPECT_EQ(box.format, Qt::PlainText);
         EXPECT_EQ(box.modality, Qt::ApplicationModal);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/accessibility.h"
 
+#include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/form.h"
 #include "platform/ui/controls/label.h"
 
@@ -42,6 +43,9 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object)
     }
     if (auto* form = qobject_cast<TForm*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);  // named by its caption
+    }
+    if (auto* box = qobject_cast<ErrorBox*>(object)) {
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);  // named by its caption, read by its text
     }
     return nullptr;
 }

@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 
@@ -115,10 +114,7 @@ int RunGuarded(const std::function<void()>& program)
         return 0;
     } catch (const std::exception& error) {
         const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                        StartupFailureText(error, module), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowErrorBox(QStringLiteral("Application Error"), StartupFailureText(error, module), nullptr);
         return 1;
     }
 }

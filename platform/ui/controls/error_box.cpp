@@ -3,20 +3,21 @@
 
 #include "platform/ui/native/native.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTextDocument>
 #include <QTextLayout>
-#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -24,10 +25,16 @@
 
 namespace {
 
-// Room the box needs beyond its text, within the screen: the icon, the OK
-// button, the layout's margins and the window manager's frame.
+// Room the box needs beyond its long text, within the screen: the icon, the
+// OK button, the layout's margins and the window manager's frame.
 constexpr int otherWidth = 160;
 constexpr int otherHeight = 160;
+
+// A message wider than this wraps at its words: lines that read at a glance.
+int WrapWidth(const QRect& available)
+{
+    return std::min(available.width() / 2, 500);
+}
 
 QRect AvailableGeometry(const QWidget* parent)
 {
@@ -60,9 +67,9 @@ int PlainTextHeight(const QString& message, const QFont& font, int width, qreal 
     return static_cast<int>(std::ceil(height + 2 * margin));
 }
 
-// A read-only, frameless text in the label's place, wrapped anywhere and
-// scrolled when it is still too tall: sized to its text within `room`.
-QPlainTextEdit* LongText(const QString& message, const QFont& font, const QSize& room)
+// A read-only, frameless text wrapped anywhere and scrolled when it is still
+// too tall: sized to its text within `room`.
+QPlainTextEdit* NewLongText(const QString& message, const QFont& font, const QSize& room)
 {
     auto* text = new QPlainTextEdit(message);
     text->setReadOnly(true);
@@ -111,126 +118,150 @@ void ShareOkIcon(QAbstractButton* ok)
     ok->setIcon(shared->icon);
 }
 
-// Qt's box as Qt lays it out, as long as it shows the message whole on the
-// screen. On wide screens Qt caps its width, whatever a long word needs, and
-// on any screen a long message can make it taller than the screen: then a
-// text sized to the screen's room takes the label's place.
-//
-// Qt centres a box on its parent by an estimate of the frames that comes out
-// tens of pixels off under some window managers (the parent's frame taken
-// whole for the box's, invisible borders counted, a frame guessed where there
-// is none). The box's frame is centred on the parent's, within the parent's
-// screen: the box's own frame as told before it maps, else the parent's, the
-// likeliest (KWin tells none before).
-class ErrorBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);  // laid out, placed by Qt
-        const QWidget* parent = parentWidget();
-        const QRect available = AvailableGeometry(parent);
-        const QRect placed = frameGeometry();
-        const QMargins qtsFrame(geometry().left() - placed.left(), geometry().top() - placed.top(),
-                                placed.right() - geometry().right(), placed.bottom() - geometry().bottom());
-        // The box's frame, before it maps, is likeliest the parent's.
-        const QSize likelyFrame = parent ? parent->frameGeometry().size() - parent->size() : QSize();
-        if (!ShowsTheLabelWhole(available.size() - likelyFrame)) {
-            TakeTheLabelsPlace(available.size() - QSize(otherWidth, otherHeight));
-            PlaceFrame(placed.center(), qtsFrame, available);  // about where Qt centred it
-        }
-        QWindow* handle = windowHandle();
-        if (event->spontaneous() || !parent || !handle || !parent->windowHandle()) {
-            return;
-        }
-        const std::optional<QMargins> extents = Native::RequestFrameExtents(*handle)
-                                                    ? Native::FrameExtents(*handle)
-                                                    : Native::FrameExtents(*parent->windowHandle());
-        const qreal ratio = handle->devicePixelRatio();
-        const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
-        // Told none, the parent's frame as Qt found it (none at all from a
-        // window manager without frames, where Qt would guess one).
-        const QMargins frame = extents ? QMargins(logical(extents->left()), logical(extents->top()),
-                                                  logical(extents->right()), logical(extents->bottom()))
-                                       : parent->windowHandle()->frameMargins();
-        PlaceFrame(parent->frameGeometry().center(), frame, available);
-    }
-
-    // Qt sizes its box again at each layout request, capped as before.
-    bool event(QEvent* event) override
-    {
-        const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest && longText) {
-            FitToLongText();
-        }
-        return handled;
-    }
-
-private:
-    QLabel* Label() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
-
-    // Whether the box, at most `room` large, shows its label's text whole (or
-    // shows no label of Qt's).
-    bool ShowsTheLabelWhole(const QSize& room) const
-    {
-        const QLabel* label = Label();
-        if (!label || label->isHidden()) {
-            return true;
-        }
-        return width() <= room.width() && height() <= room.height() &&
-               label->minimumSizeHint().width() <= label->width() &&
-               label->heightForWidth(label->width()) <= label->height();
-    }
-
-    // Our text in the label's place, within `room`, and the box sized to it.
-    void TakeTheLabelsPlace(const QSize& room)
-    {
-        QLabel* label = Label();
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (!grid) {
-            return;
-        }
-        longText = LongText(text(), label->font(), room);
-        delete grid->replaceWidget(label, longText);
-        label->hide();
-        longText->show();
-        FitToLongText();
-    }
-
-    void FitToLongText()
-    {
-        layout()->activate();
-        setFixedSize(layout()->totalMinimumSize());
-    }
-
-    // The box with its `frame` centred on `centre`, within `available`.
-    void PlaceFrame(QPoint centre, const QMargins& frame, const QRect& available)
-    {
-        const QSize outer = size().grownBy(frame);
-        QPoint corner = centre - QPoint(outer.width() / 2, outer.height() / 2);
-        const auto within = [](int at, int first, int end, int length) {
-            return std::clamp(at, first, std::max(first, end - length));
-        };
-        corner.setX(within(corner.x(), available.left(), available.right() + 1, outer.width()));
-        corner.setY(within(corner.y(), available.top(), available.bottom() + 1, outer.height()));
-        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
-    }
-
-    QWidget* longText = nullptr;  // in the label's place, once it has taken it
-};
-
 }  // namespace
+
+// Laid out as a desktop's message box: the icon at the top left, a small gap,
+// the message beside it, the button row under both.
+ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* parent)
+    : QDialog(parent), icon_(new QLabel), label_(new QLabel), buttons_(new QDialogButtonBox(QDialogButtonBox::Ok))
+{
+    setWindowTitle(caption);
+    // The platform's message font (Windows has one of its own).
+    setFont(QApplication::font("QMessageBox"));
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                         .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+    icon_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label_->setTextFormat(Qt::PlainText);  // the message quotes what the user typed
+    label_->setText(message);
+    label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    label_->setTextInteractionFlags(
+        Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    buttons_->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    OkButton()->setDefault(true);
+    ShareOkIcon(OkButton());
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icon_, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    grid->addWidget(label_, 0, 2, 1, 1);
+    grid->addWidget(buttons_, 2, 0, 1, 3);
+    grid->setSizeConstraint(QLayout::SetNoConstraint);  // the box sizes itself (Fit)
+    setWindowModality(Qt::ApplicationModal);
+}
+
+QString ErrorBox::Text() const
+{
+    return label_->text();
+}
+
+QPushButton* ErrorBox::OkButton() const
+{
+    return buttons_->button(QDialogButtonBox::Ok);
+}
+
+// The box as large as its message needs: on one line, else wrapped at words;
+// within `available` less the frame it will likely get, else the long text in
+// the label's place, sized to the screen's room.
+void ErrorBox::Fit(const QRect& available, const QSize& likelyFrame)
+{
+    const auto minimumWidth = [this] {
+        layout()->activate();
+        return layout()->totalMinimumSize().width();
+    };
+    label_->setWordWrap(false);
+    int width = minimumWidth();
+    if (width > WrapWidth(available)) {
+        label_->setWordWrap(true);
+        width = std::max(WrapWidth(available), minimumWidth());  // the widest word may ask for more
+    }
+    // Wide enough for its caption too.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    width = std::max(width, std::min(title.horizontalAdvance(windowTitle()) + 50, available.width()));
+    layout()->activate();
+    int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                               : layout()->totalMinimumSize().height();
+    const QSize room = available.size() - likelyFrame;
+    if (width > room.width() || height > room.height()) {
+        longText_ = NewLongText(label_->text(), label_->font(), available.size() - QSize(otherWidth, otherHeight));
+        delete layout()->replaceWidget(label_, longText_);
+        label_->hide();
+        longText_->show();  // made apart, it would stay hidden in the box
+        layout()->activate();
+        const QSize size = layout()->totalMinimumSize();
+        width = size.width();
+        height = size.height();
+    }
+    setFixedSize(width, height);
+}
+
+// A box centred on its parent by Qt's estimate of the frames comes out tens
+// of pixels off under some window managers (the parent's frame taken whole for
+// the box's, invisible borders counted, a frame guessed where there is none).
+// The box's frame is centred on the parent's, within the parent's screen: the
+// box's own frame as told before it maps, else the parent's, the likeliest
+// (KWin tells none before).
+void ErrorBox::showEvent(QShowEvent* event)
+{
+    const QWidget* parent = parentWidget();
+    const QRect available = AvailableGeometry(parent);
+    if (!event->spontaneous()) {
+        // The box's frame, before it maps, is likeliest the parent's.
+        Fit(available, parent ? parent->frameGeometry().size() - parent->size() : QSize());
+    }
+    QDialog::showEvent(event);  // placed by Qt
+    // Read out by screen readers as it appears.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QWindow* handle = windowHandle();
+    if (event->spontaneous() || !parent || !handle || !parent->windowHandle()) {
+        return;
+    }
+    const std::optional<QMargins> extents = Native::RequestFrameExtents(*handle)
+                                                ? Native::FrameExtents(*handle)
+                                                : Native::FrameExtents(*parent->windowHandle());
+    const qreal ratio = handle->devicePixelRatio();
+    const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
+    // Told none, the parent's frame as Qt found it (none at all from a
+    // window manager without frames, where Qt would guess one).
+    const QMargins frame = extents ? QMargins(logical(extents->left()), logical(extents->top()),
+                                              logical(extents->right()), logical(extents->bottom()))
+                                   : parent->windowHandle()->frameMargins();
+    PlaceFrame(parent->frameGeometry().center(), frame, available);
+}
+
+// Ctrl+C copies the whole box as text, as desktops' message boxes do.
+void ErrorBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QGuiApplication::clipboard()->setText(rule + windowTitle() + QLatin1Char('\n') + rule + Text() +
+                                              QLatin1Char('\n') + rule + OkButton()->text().remove(QLatin1Char('&')) +
+                                              QLatin1Char('\n') + rule);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The box with its `frame` centred on `centre`, within `available`.
+void ErrorBox::PlaceFrame(QPoint centre, const QMargins& frame, const QRect& available)
+{
+    const QSize outer = size().grownBy(frame);
+    QPoint corner = centre - QPoint(outer.width() / 2, outer.height() / 2);
+    const auto within = [](int at, int first, int end, int length) {
+        return std::clamp(at, first, std::max(first, end - length));
+    };
+    corner.setX(within(corner.x(), available.left(), available.right() + 1, outer.width()));
+    corner.setY(within(corner.y(), available.top(), available.bottom() + 1, outer.height()));
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+}
 
 void ShowErrorBox(const QString& caption, const QString& message, QWidget* parent)
 {
-    ErrorBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
-    box.setWindowModality(Qt::ApplicationModal);
-    ShareOkIcon(box.button(QMessageBox::Ok));
+    ErrorBox box(caption, message, parent);
     // A box that another client takes away counts as answered.
     const Native::DestroyedWindowWatch gone([&box] { return &box; }, Native::Gone::DestroyedOrWithdrawn,
-                                            [&box] { box.done(QMessageBox::Ok); });
+                                            [&box] { box.done(QDialog::Accepted); });
     box.exec();
 }
