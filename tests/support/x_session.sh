@@ -235,6 +235,19 @@ click_on() {
     return 1
 }
 
+# Whether another client holds the pointer grabbed ("grabbed" or "free"), as
+# a window manager's click-to-focus grab does while it holds a click back:
+# asked by grabbing it for a moment (python3-xlib).
+pointer_grab() {
+    timeout 5 /usr/bin/python3 -c 'from Xlib import display, X
+d = display.Display()
+status = d.screen().root.grab_pointer(False, 0, X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE, X.CurrentTime)
+if status == X.GrabSuccess:
+    d.ungrab_pointer(X.CurrentTime)
+d.sync()
+print("free" if status == X.GrabSuccess else "grabbed")'
+}
+
 # Activates the window ID and waits for it to have the input focus, asking
 # again each second, up to 5 s: a window manager that has just started (or
 # restarted) may not act on the first request. False if it never gets it.
