@@ -229,6 +229,7 @@ click_on() {
     for _ in $(seq 200); do
         focus=$(xdotool getwindowfocus 2>/dev/null)
         [ "$focus" = "$window" ] && return 0
+        xwininfo -id "$window" >/dev/null 2>&1 || return 0  # the click closed it ("<-- Esci")
         sleep 0.05
     done
     echo "click_on $1: the input focus is on window $focus, not on the program's $window" >&2
