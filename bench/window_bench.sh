@@ -34,5 +34,5 @@ if installed weston weston-debug; then
     sessions+=("METALLICHE_BENCH_WAYLAND_RUNTIME=$wayland_session_runtime"
                "METALLICHE_BENCH_WAYLAND_SOCKET=$wayland_session_socket")
 fi
-# The benchmark itself draws offscreen.
-env -u DISPLAY -u WAYLAND_DISPLAY "${sessions[@]}" "$bench" "$@"
+# It draws offscreen itself, and gives each program it times only its session's variables.
+env "${sessions[@]}" "$bench" "$@"
