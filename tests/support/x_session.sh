@@ -214,17 +214,24 @@ control_rect() {
     ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
 }
 
-# Clicks the centre of a control of the window description in $window. The
-# keys sent after it reach the control clicked, since the server hands the
-# program its events in order; only a click that gives the window the input
-# focus waits for the window manager to hand it over: up to 10 s (a window
-# manager on a loaded machine, just back from another desktop, has taken over
-# 2), then it says where the focus is, since the keys that follow go there.
+# Clicks the centre of a control of the window description in $window, and
+# returns once the click has reached the program: the keys sent after it then
+# reach the control clicked. A window manager's click-to-focus grab holds a
+# click back until the manager lets it through, while keys pass it, so the
+# click waits (up to 5 s) for the pointer to be free again. A click that gives
+# the window the input focus also waits for the window manager to hand it
+# over: up to 10 s (a window manager on a loaded machine, just back from
+# another desktop, has taken over 2), then it says where the focus is, since
+# the keys that follow go there.
 click_on() {
     local x y focus
     read -r x y < <(control_centre "$1")
     focus=$(xdotool getwindowfocus 2>/dev/null)
     xdotool mousemove --window "$window" "$x" "$y" click 1
+    for _ in $(seq 100); do
+        [ "$(pointer_grab)" = free ] && break
+        sleep 0.05
+    done
     [ "$focus" = "$window" ] && return 0
     for _ in $(seq 200); do
         focus=$(xdotool getwindowfocus 2>/dev/null)

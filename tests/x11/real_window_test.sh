@@ -51,6 +51,8 @@ for taken in windowclose windowunmap; do
     start_program
     reject_text abc
     xdotool "$taken" "$box"
+    # Until the box has gone, the window takes no click.
+    check_command "box gone after $taken" window_gone "$box" 5
     click_on Edit1
     xdotool key ctrl+a
     check_equal "field unchanged after $taken of the box" "abc" "$(copy_focused_field)"
@@ -111,20 +113,7 @@ box_hidden_and_back() {
     check_command "box answered after it was $hidden" window_gone "$box" 5
     click_on Edit1
     xdotool key ctrl+a
-    local field
-    field=$(copy_focused_field)
-    # Seen in a fresh root's first run under mutter, once in two: the keys
-    # after the click reached no field. Read again after a second click, and
-    # say what the first read met (a window manager holding the click back
-    # lets the keys through first).
-    if [ "$field" != abc ]; then
-        echo "note: after the box was $hidden the field read '$field'; focus on $(xdotool getwindowfocus)" \
-             "(the window is $window), pointer $(pointer_grab); read again after a second click" >&2
-        click_on Edit1
-        xdotool key ctrl+a
-        field=$(copy_focused_field)
-    fi
-    check_equal "field unchanged after the box was $hidden" "abc" "$field"
+    check_equal "field unchanged after the box was $hidden" "abc" "$(copy_focused_field)"
     click_on Button2  # <-- Esci
     wait_for_program
     check_equal "exit code after the box was $hidden and Esci" "0" "$exit_code"
