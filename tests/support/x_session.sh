@@ -296,31 +296,45 @@ owner = d.get_selection_owner(d.intern_atom("CLIPBOARD"))
 print(getattr(owner, "id", owner))'
 }
 
-# Waits up to 5 s for the clipboard to pass from the owner OWNER to another one.
-wait_for_new_clipboard_owner() {  # wait_for_new_clipboard_owner OWNER
-    local owner
-    for _ in $(seq 50); do
-        owner=$(clipboard_owner)
-        [ "$owner" != "$1" ] && [ "$owner" != 0 ] && return 0
-        sleep 0.1
-    done
-    return 1
+# Waits up to 5 s for the clipboard to pass from the owner OWNER to another
+# one, asked every 10 ms (python3-xlib): wait_for_new_clipboard_owner OWNER.
+wait_for_new_clipboard_owner() {
+    timeout 10 /usr/bin/python3 -c 'import sys, time
+from Xlib import display
+d = display.Display()
+clipboard = d.intern_atom("CLIPBOARD")
+for _ in range(500):
+    owner = d.get_selection_owner(clipboard)
+    owner = getattr(owner, "id", owner)
+    if owner not in (0, int(sys.argv[1])):
+        sys.exit(0)
+    time.sleep(0.01)
+sys.exit(1)' "$1"
 }
 
 # Empties the clipboard, copies the focused field, and waits up to 10 s (a
 # sanitized build on a loaded machine) for the program's answer, each ask 1 s
 # at most, should the program hang. The xclip that serves the empty text stays
 # until another client takes the clipboard, so its output must not be the
-# caller's: a $(...) would wait for it.
+# caller's: a $(...) would wait for it. That xclip asks for the clipboard only
+# after its command has returned (from the child it leaves behind), so it is
+# waited for: asking later than the program's copy, it would take the
+# clipboard back, and the read would be empty.
 copy_focused_field() {
+    local before text=""
+    before=$(clipboard_owner)
     printf '' | xclip -selection clipboard >/dev/null 2>&1
+    wait_for_new_clipboard_owner "$before" ||
+        echo "copy_focused_field: the clipboard still had its owner $before 5 s after xclip" >&2
     xdotool key ctrl+c
-    local text=""
     for _ in $(seq 200); do
         text=$(clipboard_text)
         [ -n "$text" ] && break
         sleep 0.05
     done
+    [ -n "$text" ] || echo "copy_focused_field: nothing copied within 10 s;" \
+        "the clipboard's owner: $(clipboard_owner) $(xprop -id "$(clipboard_owner)" WM_NAME 2>/dev/null)," \
+        "the input focus: $(xdotool getwindowfocus 2>/dev/null)" >&2
     printf '%s' "$text"
 }
 
