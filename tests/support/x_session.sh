@@ -216,7 +216,10 @@ control_rect() {
 
 # Clicks the centre of a control of the window description in $window, and
 # returns once the click has reached the program: the keys sent after it then
-# reach the control clicked. A window manager's click-to-focus grab holds a
+# reach the control clicked. The click waits (up to 5 s) for the screen to
+# show the control as the program drew it: a compositing window manager drops
+# a click on a window it is still animating (mutter does, for the half second
+# it takes to bring a desktop back). A window manager's click-to-focus grab holds a
 # click back until the manager lets it through, while keys pass it, so the
 # click waits (up to 5 s) for the pointer to be free again. A click that gives
 # the window the input focus also waits for the window manager to hand it
@@ -226,6 +229,8 @@ control_rect() {
 click_on() {
     local x y focus
     read -r x y < <(control_centre "$1")
+    window_shown_at "$x" "$y" ||
+        echo "click_on $1: after 5 s the screen still showed something else than the window there" >&2
     focus=$(xdotool getwindowfocus 2>/dev/null)
     xdotool mousemove --window "$window" "$x" "$y" click 1
     for _ in $(seq 100); do
@@ -241,6 +246,32 @@ click_on() {
     done
     echo "click_on $1: the input focus is on window $focus, not on the program's $window" >&2
     return 1
+}
+
+# Waits up to 5 s for the screen to show, in the 16 pixels square around the
+# point X,Y of $window, what the program drew there (python3-xlib: the
+# window's own pixels against the root's): window_shown_at X Y. False if it
+# never does. A window whose pixels are not the screen's kind is not waited for.
+window_shown_at() {
+    timeout 10 /usr/bin/python3 -c 'import sys, time
+from Xlib import display, error, X
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+x, y = int(sys.argv[2]), int(sys.argv[3])
+root = d.screen().root
+if window.get_geometry().depth != d.screen().root_depth:
+    sys.exit(0)
+for _ in range(500):
+    try:
+        origin = root.translate_coords(window, 0, 0)
+        own = window.get_image(x - 8, y - 8, 16, 16, X.ZPixmap, 0xffffffff).data
+        shown = root.get_image(origin.x + x - 8, origin.y + y - 8, 16, 16, X.ZPixmap, 0xffffffff).data
+        if own == shown:
+            sys.exit(0)
+    except error.XError:  # not viewable yet
+        pass
+    time.sleep(0.01)
+sys.exit(1)' "$window" "$1" "$2"
 }
 
 # Whether another client holds the pointer grabbed ("grabbed" or "free"), as
