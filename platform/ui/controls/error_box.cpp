@@ -218,7 +218,7 @@ void ErrorBox::showEvent(QShowEvent* event)
     if (event->spontaneous() || !parent || !handle || !parent->windowHandle()) {
         return;
     }
-    const std::optional<QMargins> extents = Native::RequestFrameExtents(*handle)
+    const std::optional<QMargins> extents = Native::AskFrameExtents(*handle) && Native::AwaitFrameExtents(*handle)
                                                 ? Native::FrameExtents(*handle)
                                                 : Native::FrameExtents(*parent->windowHandle());
     const qreal ratio = handle->devicePixelRatio();

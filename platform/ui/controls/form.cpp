@@ -66,6 +66,25 @@ TForm::TForm()
     ApplyBounds();
 }
 
+// The window is made where the description places it, and the window manager
+// is asked for its frame: it answers while the controls are made, and
+// showing then waits for nothing.
+void TForm::OwnPropertiesSet()
+{
+    create();
+    ApplyBounds();  // with the frame the platform gives a window it has made
+    AskFrameExtents();
+}
+
+void TForm::AskFrameExtents()
+{
+    create();
+    if (frameAskedFor_ != winId()) {
+        frameAskedFor_ = winId();
+        frameOffered_ = Native::AskFrameExtents(*windowHandle());
+    }
+}
+
 // Not while the description is read: the controls made meanwhile would lay
 // their texts out in it first (see TControl).
 void TForm::ApplyFont()
@@ -160,8 +179,8 @@ void TForm::setVisible(bool visible)
 {
     bool placed = false;
     if (visible && !framed_ && !isVisible() && windowState() == Qt::WindowNoState) {
-        create();
-        if (Native::RequestFrameExtents(*windowHandle())) {
+        AskFrameExtents();
+        if (frameOffered_ && Native::AwaitFrameExtents(*windowHandle())) {
             // The client area where the frame will leave it: Qt cannot place a
             // frame it does not know yet.
             setGeometry(ClientArea(PlacedFrame(bounds_)));

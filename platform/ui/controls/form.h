@@ -60,6 +60,9 @@ public:
     [[nodiscard]] QWidget* ClientSurface() const override { return surface_; }
     [[nodiscard]] QScrollArea* Scroller() const { return scroller_; }
 
+    // Called once the description has set the form's own properties: the
+    // window made, and its frame asked for.
+    void OwnPropertiesSet() override;
     // Called once the description has been applied: the controls' Loaded,
     // focus chain and scroll range.
     void Loaded() override;
@@ -79,6 +82,8 @@ protected:
 
 private:
     void ApplyBounds();
+    // Asks the window manager for the frame of the native window, made now, once.
+    void AskFrameExtents();
     [[nodiscard]] QRect ClientArea(const QRect& frame) const;
     void PlaceWindowRectangle(const QRect& frame);
     void ApplyFont();
@@ -89,6 +94,8 @@ private:
     QRect bounds_{0, 0, 320, 240};
     QMargins fittedMargins_;
     bool framed_ = false;  // the window manager's frame has been fitted once
+    WId frameAskedFor_ = 0;  // the native window whose frame the window manager was asked for
+    bool frameOffered_ = false;  // and whether it tells frames
     bool loading_ = true;
     Graphics::TColor color_ = Graphics::clWindow;
     int pixelsPerInch_ = 96;

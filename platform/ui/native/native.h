@@ -49,11 +49,14 @@ void SubstituteMissingFonts();
 [[nodiscard]] std::optional<QMargins> FrameExtents(const QWindow& window);
 
 // Asks the window manager for the frame it will give `window`, which is not yet
-// mapped (EWMH _NET_REQUEST_FRAME_EXTENTS), and waits briefly for its answer
-// (Windows knows it from the start); afterwards FrameExtents tells it. So the
-// window can map at its final size.
-// False where the window system or the window manager does not offer it.
-bool RequestFrameExtents(const QWindow& window);
+// mapped (EWMH _NET_REQUEST_FRAME_EXTENTS), without waiting for the answer;
+// AwaitFrameExtents waits briefly for it, and then FrameExtents tells it. So
+// the window can map at its final size, and what is done between the two is
+// done while the window manager answers (Windows knows the frame from the
+// start). Both false where the window system or the window manager does not
+// offer it.
+bool AskFrameExtents(const QWindow& window);
+bool AwaitFrameExtents(const QWindow& window);
 
 // Places the whole window rectangle of `window` at `frame`, in device pixels
 // of the primary screen, where the window system places windows by that

@@ -229,6 +229,7 @@ void ApplyDescription(TStreamedRoot& root, std::string_view description)
     for (const DescriptionProperty& property : stored.properties) {
         SetProperty(form, property, form, references);
     }
+    root.OwnPropertiesSet();
     QWidget& surface = *root.ClientSurface();
     for (const DescriptionObject& child : stored.children) {
         AddControl(form, surface, child, references);

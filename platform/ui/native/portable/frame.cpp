@@ -9,7 +9,12 @@ std::optional<QMargins> FrameExtents(const QWindow&)
     return std::nullopt;
 }
 
-bool RequestFrameExtents(const QWindow&)
+bool AskFrameExtents(const QWindow&)
+{
+    return false;
+}
+
+bool AwaitFrameExtents(const QWindow&)
 {
     return false;
 }

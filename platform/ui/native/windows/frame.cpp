@@ -28,7 +28,12 @@ std::optional<QMargins> FrameExtents(const QWindow& window)
                     static_cast<int>(frame.bottom - (origin.y + client.bottom)));
 }
 
-bool RequestFrameExtents(const QWindow& window)
+bool AskFrameExtents(const QWindow& window)
+{
+    return FrameExtents(window).has_value();
+}
+
+bool AwaitFrameExtents(const QWindow& window)
 {
     return FrameExtents(window).has_value();
 }

@@ -70,7 +70,7 @@ bool PlaceFrameInDevicePixels(const QWindow&, const QRect&)
     return false;
 }
 
-bool RequestFrameExtents(const QWindow& window)
+bool AskFrameExtents(const QWindow& window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection) {
@@ -89,7 +89,11 @@ bool RequestFrameExtents(const QWindow& window)
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    return true;
+}
 
+bool AwaitFrameExtents(const QWindow& window)
+{
     // Asked again until it is set, by replies only, so that no event is taken
     // from Qt. It comes at once from a window manager that offers it; a silent
     // one costs this much of the start-up, no more.
