@@ -9,6 +9,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev
+    # fontconfig's configuration read while Qt connects to the display
+    libfontconfig-dev
     # the window's font: metrics of the font the window was designed with;
     # Qt's own texts (the error box, the context menu) in a proportional face,
     # which fontconfig does not bring when fonts-liberation satisfies it

@@ -18,6 +18,7 @@ declare -A allowed=(
     [$native]="$native"
     [$native/portable]="$native/native.h"
     [$native/posix]="$native/native.h"
+    [$native/fontconfig]="$native/native.h"
     [$native/windows]="$native/native.h"
     [$native/wayland]="$native/native.h"
     [$native/xcb]="$native/native.h $native/xcb"

@@ -36,6 +36,14 @@ void ReleaseStandardError(bool replay);
 // TrueType successor (windows/fonts.cpp). Before any text is laid out.
 void SubstituteMissingFonts();
 
+// Starts reading the platform's font configuration on a thread of its own
+// (fontconfig's, fontconfig/fonts_aside.cpp), so that it is read while Qt
+// connects to the display; AwaitFontConfiguration waits for it to be read,
+// before any text is laid out. Nothing to read where Qt reads no fontconfig
+// (portable/fonts_aside.cpp).
+void ReadFontConfigurationAside();
+void AwaitFontConfiguration();
+
 // The Qt style the stored window is drawn in: the one Qt itself picks on this
 // platform when nothing names another (portable/style.cpp, windows/style.cpp). The
 // environment (QT_STYLE_OVERRIDE) and platform themes (qt6ct) may name any
