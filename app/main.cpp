@@ -9,7 +9,10 @@ int main(int argc, char* argv[])
     Native::KeepStandardStreamsOpen();
     Native::DrawInSharedMemory();  // before Qt loads its platform
     BeginStartupMessages();
+    // While Qt connects to the display; what fontconfig may say is held with Qt's own messages.
+    Native::ReadFontConfigurationAside();
     TApplication application(argc, argv);
+    Native::AwaitFontConfiguration();  // before the form lays out its texts
     EndStartupMessages();
     // Lets the desktop match the window to its desktop entry and icon (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(METALLICHE_APP_ID));

@@ -219,9 +219,9 @@ control_rect() {
 # reach the control clicked. The click waits (up to 5 s) for the screen to
 # show the control as the program drew it: a compositing window manager drops
 # a click on a window it is still animating (mutter does, for the half second
-# it takes to bring a desktop back). A window manager's click-to-focus grab holds a
-# click back until the manager lets it through, while keys pass it, so the
-# click waits (up to 5 s) for the pointer to be free again. A click that gives
+# it takes to bring a desktop back). A window manager's click-to-focus grab
+# holds a click back until the manager lets it through, while keys pass it, so
+# the click waits (up to 5 s) for the pointer to be free again. A click that gives
 # the window the input focus also waits for the window manager to hand it
 # over: up to 10 s (a window manager on a loaded machine, just back from
 # another desktop, has taken over 2), then it says where the focus is, since

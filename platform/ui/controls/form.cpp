@@ -67,8 +67,8 @@ TForm::TForm()
 }
 
 // The window is made where the description places it, and the window manager
-// is asked for its frame: it answers while the controls are made, and
-// showing then waits for nothing.
+// is asked for its frame: it answers while the controls are made, and showing
+// finds the answer there.
 void TForm::OwnPropertiesSet()
 {
     create();
