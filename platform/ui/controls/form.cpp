@@ -66,14 +66,16 @@ TForm::TForm()
     ApplyBounds();
 }
 
-// The window is made where the description places it, and the window manager
-// is asked for its frame: it answers while the controls are made, and showing
-// finds the answer there.
+// Where the frame comes from another process, the window is made where the
+// description places it, and the window manager is asked for its frame: it
+// answers while the controls are made, and showing finds the answer there.
 void TForm::OwnPropertiesSet()
 {
-    create();
-    ApplyBounds();  // with the frame the platform gives a window it has made
-    AskFrameExtents();
+    if (Native::FrameExtentsComeLater()) {
+        create();
+        ApplyBounds();  // with the frame the platform gives a window it has made
+        AskFrameExtents();
+    }
 }
 
 void TForm::AskFrameExtents()

@@ -65,6 +65,11 @@ void AwaitFontConfiguration();
 // offer it.
 bool AskFrameExtents(const QWindow& window);
 bool AwaitFrameExtents(const QWindow& window);
+// Whether the frame is told by another process, whose answer takes a while
+// (X11's window manager), so that it pays to ask for it early. Windows tells
+// it from the window itself, at once: a window made early there would take
+// Qt's logical placement after its showing, a pixel off at 150 %.
+[[nodiscard]] bool FrameExtentsComeLater();
 
 // Places the whole window rectangle of `window` at `frame`, in device pixels
 // of the primary screen, where the window system places windows by that

@@ -19,6 +19,11 @@ bool AwaitFrameExtents(const QWindow&)
     return false;
 }
 
+bool FrameExtentsComeLater()
+{
+    return false;
+}
+
 bool PlaceFrameInDevicePixels(const QWindow&, const QRect&)
 {
     return false;

@@ -38,6 +38,11 @@ bool AwaitFrameExtents(const QWindow& window)
     return FrameExtents(window).has_value();
 }
 
+bool FrameExtentsComeLater()
+{
+    return false;
+}
+
 bool PlaceFrameInDevicePixels(const QWindow& window, const QRect& frame)
 {
     if (!window.handle()) {

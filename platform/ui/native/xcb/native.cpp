@@ -92,6 +92,11 @@ bool AskFrameExtents(const QWindow& window)
     return true;
 }
 
+bool FrameExtentsComeLater()
+{
+    return Connection() != nullptr;
+}
+
 bool AwaitFrameExtents(const QWindow& window)
 {
     // Asked again until it is set, by replies only, so that no event is taken
