@@ -72,8 +72,6 @@ TForm::TForm()
 void TForm::OwnPropertiesSet()
 {
     if (Native::FrameExtentsComeLater()) {
-        create();
-        ApplyBounds();  // with the frame the platform gives a window it has made
         AskFrameExtents();
     }
 }
