@@ -17,7 +17,7 @@ runtime=$wayland_session_runtime
 
 wait_for_frame() {  # wait_for_frame LOG: the first buffer committed, as the trace says
     for _ in $(seq 200); do
-        grep -q 'wl_surface@[0-9]*\.commit()' "$1" && break
+        grep -qs 'wl_surface@[0-9]*\.commit()' "$1" && break
         sleep 0.05
     done
 }
@@ -46,6 +46,9 @@ check_equal "app id sent" 1 "$(grep -c "xdg_toplevel@[0-9]*\.set_app_id(\"$app_i
 # named, and when the widgets are to draw through OpenGL. The window shows
 # either way, drawn with Mesa's driver.
 for asked in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl QT_WIDGETS_RHI=1; do
+    # The last start's frames are not this one's: the log is made afresh by the
+    # started program's own shell, which may come after the first look at it.
+    rm -f "$runtime/asked.log"
     env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
         WAYLAND_DEBUG=client "$asked" "$program" >"$runtime/asked.log" 2>&1 &
     app=$!
