@@ -274,6 +274,21 @@ for _ in range(500):
 sys.exit(1)' "$window" "$1" "$2"
 }
 
+# The colours the window ID shows in its own client area 3 pixels in from its
+# top-right, bottom-left and bottom-right corners, as "rrggbb rrggbb rrggbb"
+# (python3-xlib): where the program has not drawn the whole of the area the
+# window manager gave it, one of them is not its background.
+client_corner_colours() {  # client_corner_colours ID
+    timeout 10 /usr/bin/python3 -c 'import sys
+from Xlib import display, X
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+size = window.get_geometry()
+corners = [(size.width - 4, 3), (3, size.height - 4), (size.width - 4, size.height - 4)]
+pixels = [window.get_image(x, y, 1, 1, X.ZPixmap, 0xffffffff).data for x, y in corners]
+print(" ".join("%02x%02x%02x" % (p[2], p[1], p[0]) for p in pixels))' "$1"
+}
+
 # Whether another client holds the pointer grabbed ("grabbed" or "free"), as
 # a window manager's click-to-focus grab does while it holds a click back:
 # asked by grabbing it for a moment (python3-xlib).

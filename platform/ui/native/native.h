@@ -71,6 +71,34 @@ bool AwaitFrameExtents(const QWindow& window);
 // Qt's logical placement after its showing, a pixel off at 150 %.
 [[nodiscard]] bool FrameExtentsComeLater();
 
+// Asks the window manager to give the client area of `window`, inside its
+// `frame`, the rectangle `client`, all in device pixels, past Qt: Qt takes a
+// geometry it asks for as given until the window manager says otherwise, and
+// a refusal, which repeats the window's geometry, never says so. Qt follows
+// the answer as it follows any move or resize. False where the window system
+// has no window manager to ask (X11's, through its configure requests); Qt's
+// own geometry is the window's there.
+bool AskForClientArea(const QWindow& window, const QRect& client, const QMargins& frame);
+
+// Calls `onStated` when the window manager states the frame of the window of
+// the widget that `watched` names (X11's _NET_FRAME_EXTENTS), which Qt
+// notices only at the window's next move or resize: a window manager that
+// keeps the window where it is makes none. For as long as the object lives,
+// after the application object exists; never where the frame is known from
+// the window itself (Windows) or Qt's own events tell it.
+class FrameWatch {
+public:
+    FrameWatch(std::function<const QWidget*()> watched, std::function<void()> onStated);
+    ~FrameWatch();
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    class Filter;
+
+private:
+    std::unique_ptr<Filter> filter_;
+};
+
 // Places the whole window rectangle of `window` at `frame`, in device pixels
 // of the primary screen, where the window system places windows by that
 // rectangle (Windows): Qt's logical pixels cannot give an odd device offset or
