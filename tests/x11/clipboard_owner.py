@@ -17,6 +17,8 @@
 #   long          40,000 sevens in pieces of 1,000: past the field's 32,767
 #   accents       20,000 "é" (40,000 bytes) in pieces of 1,001 bytes, so that
 #                 each piece ends inside one: within the limit
+#   emoji         20,000 U+1F600 in pieces of 1,000 bytes: 40,000 characters as
+#                 the field counts them (two each), past its limit
 #   endless       pieces of 1,000 sevens for ever, each once the last was read
 #   endless-line  "12", then "3", a line break and "4", then as endless
 import itertools
@@ -72,6 +74,8 @@ def answer(request):
         return in_pieces(requestor, prop, split(b"7" * 40000, 1000))
     elif behaviour == "accents":
         return in_pieces(requestor, prop, split("\u00e9".encode() * 20000, 1001))
+    elif behaviour == "emoji":
+        return in_pieces(requestor, prop, split("\U0001F600".encode() * 20000, 1000))
     elif behaviour == "endless":
         return in_pieces(requestor, prop, itertools.repeat(b"7" * 1000), 1 << 30)  # a lower bound, as ICCCM allows
     elif behaviour == "endless-line":

@@ -80,6 +80,7 @@ late - 99 -
 late ab ab -
 long - 99 33
 accents - é*20000 41
+emoji - 99 81
 endless ab ab 33
 endless-line - 123 2
 CASES
