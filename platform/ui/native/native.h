@@ -132,7 +132,10 @@ private:
 // Reads the clipboard's text for a paste, at most `maxCharacters` of it, and
 // hands it to `done`: up to its first NUL, as a text clipboard holds it; empty
 // when there is none, or its owner does not answer or leaves its transfer
-// unfinished.
+// unfinished. A text that comes in pieces (X11's large transfers) is read no
+// further than `maxCharacters`, and one that passes them counts as unfinished;
+// nor further than its first line break, where a single-line field cuts a
+// paste (the line break is handed on).
 // On X11 the transfer runs in the event loop, so that a slow or hung owner never
 // makes the window wait (xcb/clipboard.cpp); elsewhere the clipboard answers
 // at once (portable/clipboard.cpp). Not called once `context` is gone.
