@@ -68,6 +68,8 @@ run_window_manager() {
         # KWin asks the session bus to start its helpers, which need the display.
         kwin) dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace ;;
         xfwm4) exec xfwm4 --replace --compositor=off ;;
+        # A tiling one, with no bar, as its own configuration of the suite's.
+        i3) exec i3 -c "$(dirname "${BASH_SOURCE[0]}")/../x11/i3.config" ;;
         # The test suite's own, which states its frames otherwise (tests/x11/odd_window_manager.py).
         odd-*) exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/x11/odd_window_manager.py" \
             "${X_SESSION_WM#odd-}" ;;
