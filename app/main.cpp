@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     Native::KeepStandardStreamsOpen();
     Native::DrawInSharedMemory();  // before Qt loads its platform
+    Native::LeaveOutGtkTheme();    // and its platform theme
     BeginStartupMessages();
     // While Qt connects to the display; what fontconfig may say is held with Qt's own messages.
     Native::ReadFontConfigurationAside();
