@@ -55,7 +55,7 @@ bool PlatformThemeGivesColours()
     // Plasma's theme, from kdeglobals (Qt makes it from KDE 4 on); Qt's GNOME
     // theme and its generic one give none.
     return ThemeNamedByUser() ||
-           (qgetenv(desktopVariable) == "KDE" && qEnvironmentVariableIntValue("KDE_SESSION_VERSION") >= 4);
+           (qgetenv(desktopVariable).toUpper() == "KDE" && qEnvironmentVariableIntValue("KDE_SESSION_VERSION") >= 4);
 }
 
 }  // namespace Native
