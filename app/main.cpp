@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     // While Qt connects to the display; what fontconfig may say is held with Qt's own messages.
     Native::ReadFontConfigurationAside();
     TApplication application(argc, argv);
+    Native::NameDesktopAgain();        // Qt has picked its theme
     Native::AwaitFontConfiguration();  // before the form lays out its texts
     EndStartupMessages();
     // Lets the desktop match the window to its desktop entry and icon (Wayland's app id).

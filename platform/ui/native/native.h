@@ -128,9 +128,11 @@ void DrawInSharedMemory();
 // use. Qt takes its own theme for such a desktop instead, as where the GTK
 // theme is not installed (posix/platform_theme.cpp); a theme the user names
 // in QT_QPA_PLATFORMTHEME stands, and so does Plasma's. Before the application
-// object exists, so before Qt picks its theme. Nothing to do on Windows
-// (windows/platform_theme.cpp).
+// object exists, so before Qt picks its theme; once it is made,
+// NameDesktopAgain gives the desktop its own name back for whatever reads it
+// after. Nothing to do on Windows (windows/platform_theme.cpp).
 void LeaveOutGtkTheme();
+void NameDesktopAgain();
 
 // Whether Qt's platform theme gives colours of its own: Plasma's (kdeglobals'),
 // Windows', the one the user names. Where it gives none, the program follows

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr char desktopVariable[] = "XDG_CURRENT_DESKTOP";
+QByteArray desktopAsSet;  // while Qt is shown another name
+bool renamed = false;
 
 // The desktops for which Qt takes its GTK theme first and its own GNOME theme
 // after it, as Qt names them (in capitals).
@@ -35,18 +37,25 @@ void LeaveOutGtkTheme()
     // a theme of its own, so naming its GNOME theme would not keep the GTK one
     // out: the desktop is named to Qt as one it does not know, X-GNOME, for
     // which it makes its GNOME theme (the "X-" left out), as where its GTK
-    // theme is not installed. The program starts no other process that would
-    // read the name.
-    QList<QByteArray> desktops = qgetenv(desktopVariable).split(':');
-    bool changed = false;
+    // theme is not installed.
+    desktopAsSet = qgetenv(desktopVariable);
+    QList<QByteArray> desktops = desktopAsSet.split(':');
     for (QByteArray& desktop : desktops) {
         if (DrawnWithGtk(desktop)) {
             desktop = "X-GNOME";
-            changed = true;
+            renamed = true;
         }
     }
-    if (changed) {
+    if (renamed) {
         qputenv(desktopVariable, desktops.join(':'));
+    }
+}
+
+void NameDesktopAgain()
+{
+    if (renamed) {
+        qputenv(desktopVariable, desktopAsSet);
+        renamed = false;
     }
 }
 

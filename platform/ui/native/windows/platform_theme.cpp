@@ -4,6 +4,7 @@
 namespace Native {
 
 void LeaveOutGtkTheme() {}  // Qt's Windows theme loads no other toolkit
+void NameDesktopAgain() {}
 
 bool PlatformThemeGivesColours()
 {
