@@ -43,6 +43,9 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # the accessibility bus and what a screen reader reads through it; the
         # tests' own misbehaving clipboard owner and window manager
         adwaita-qt6 at-spi2-core python3-pyatspi python3-xlib
+        # Qt's GTK theme, which GNOME's and XFCE's sessions would load, and a
+        # desktop's settings daemon, for the sessions of the tests and benchmarks
+        qt6-gtk-platformtheme xsettingsd
         # packaging and its checks (dpkg-shlibdeps is dpkg-dev's, above): file,
         # the desktop-entry and AppStream validators, lintian, hardening-check, man
         file desktop-file-utils appstream lintian devscripts man-db

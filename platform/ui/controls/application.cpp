@@ -2,6 +2,7 @@
 #include "platform/ui/controls/application.h"
 
 #include "platform/ui/controls/accessibility.h"
+#include "platform/ui/controls/colour_preference.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
 #include "platform/ui/streaming/notify_event.h"
@@ -44,6 +45,8 @@ TApplication::TApplication(int& argc, char** argv)
     // The stored window's look, whatever style the environment names; Qt's
     // own dialogs share it.
     setStyle(Native::StandardStyleName());
+    // The desktop's own preference is not read yet: GTK_THEME's alone.
+    FollowColourPreference(std::nullopt);
     // Qt's own texts (the fields' context menu, the box's button) in the
     // user's language; the program's own texts are those stored.
     if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -64,6 +67,15 @@ TApplication::~TApplication()
     TNotifyEvent::SetErrorHandler(nullptr);
     forms_.clear();  // before the QApplication they live in
     Application = nullptr;
+}
+
+void TApplication::FollowColourPreference(std::optional<bool> desktopPrefersDark)
+{
+    if (Native::PlatformThemeGivesColours()) {
+        return;
+    }
+    // A palette that sets no colour gives Qt's own back (its style's, light).
+    setPalette(PrefersDark(desktopPrefersDark) ? Graphics::DarkStandardColours() : QPalette());
 }
 
 void TApplication::Run()

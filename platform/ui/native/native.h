@@ -152,6 +152,24 @@ void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<
 // (QT_WIDGETS_RHI). Nothing to do elsewhere (portable/buffers.cpp).
 void DrawInSharedMemory();
 
+// Keeps Qt from taking its GTK platform theme, which it takes on the desktops
+// drawn with GTK (GNOME, XFCE, MATE, Cinnamon...) where it is installed: it
+// loads GTK and some 40 libraries with it, twice the start-up's time and half
+// again its memory, for colours, dialogs and a style that the window does not
+// use. Qt takes its own theme for such a desktop instead, as where the GTK
+// theme is not installed (posix/platform_theme.cpp); a theme the user names
+// in QT_QPA_PLATFORMTHEME stands, and so does Plasma's. Before the application
+// object exists, so before Qt picks its theme; once it is made,
+// NameDesktopAgain gives the desktop its own name back for whatever reads it
+// after. Nothing to do on Windows (windows/platform_theme.cpp).
+void LeaveOutGtkTheme();
+void NameDesktopAgain();
+
+// Whether Qt's platform theme gives colours of its own: Plasma's (kdeglobals'),
+// Windows', the one the user names. Where it gives none, the program follows
+// the user's light or dark preference itself.
+[[nodiscard]] bool PlatformThemeGivesColours();
+
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.
 [[nodiscard]] bool DisplayConnectionLost();
