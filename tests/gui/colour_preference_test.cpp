@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls/application.h"
 #include "platform/ui/controls/colour_preference.h"
+#include "platform/ui/native/native.h"
 #include "support/test_names.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,9 @@ class UnderAPreference : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnderAPreference, QtsWindowsFollowItAndTheFormStaysTheSame)
 {
-    const bool dark = GtkThemeIsDark(QString::fromLatin1(GetParam())).value_or(false);
+    // A platform theme with colours of its own (Windows') keeps them.
+    const bool dark = GtkThemeIsDark(QString::fromLatin1(GetParam())).value_or(false) &&
+                      !Native::PlatformThemeGivesColours();
     const auto lightForm = ShowNewForm();
     lightForm->Edit5->SetText("15994428");
     const QImage light = lightForm->ClientSurface()->grab().toImage();
