@@ -2,6 +2,7 @@
 #include "platform/ui/controls/application.h"
 
 #include "platform/ui/controls/accessibility.h"
+#include "platform/ui/controls/desktop_settings.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
 #include "platform/ui/streaming/notify_event.h"
@@ -57,6 +58,8 @@ TApplication::TApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QPixmap::fromImage(Graphics::XpmResource(QStringLiteral(":/MAINICON")))));
     // Closing the main form ends the program through Terminate, like every other way out.
     setQuitOnLastWindowClosed(false);
+    // The caret's blinking and the double-click interval, as the desktop sets them.
+    FollowDesktopSettings(this);
 }
 
 TApplication::~TApplication()

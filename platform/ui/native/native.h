@@ -121,6 +121,29 @@ void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<
 // (QT_WIDGETS_RHI). Nothing to do elsewhere (portable/buffers.cpp).
 void DrawInSharedMemory();
 
+// What the desktop says of the settings that Qt on its own does not follow.
+// Each is none where the desktop does not state it, which leaves Qt's own.
+struct DesktopSettings {
+    // The caret's whole on-and-off period, as Qt's cursorFlashTime; 0: the
+    // caret does not blink.
+    std::optional<int> cursorFlashTimeMs;
+    // The longest time between the two clicks of a double click.
+    std::optional<int> doubleClickIntervalMs;
+    // Whether the desktop's theme is a dark one (a theme named "...-dark").
+    std::optional<bool> prefersDark;
+
+    bool operator==(const DesktopSettings&) const = default;
+};
+
+// Calls `changed` at once with what the desktop's settings daemon says, and
+// again whenever that changes: a new value, a daemon started late, restarted
+// or gone (then with nothing stated). For as long as `context` lives, after
+// the application object exists. On X11 from the XSETTINGS manager
+// (xcb/desktop_settings.cpp: gsd-xsettings, xfsettingsd, xsettingsd...);
+// where no daemon serves them, once with nothing stated
+// (portable/desktop_settings.cpp).
+void WatchDesktopSettings(QObject* context, std::function<void(const DesktopSettings&)> changed);
+
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.
 [[nodiscard]] bool DisplayConnectionLost();
