@@ -41,8 +41,9 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         mutter kwin-x11 kwin-style-breeze dbus-daemon dbus-bin
         # a style the environment may name, which must not change the window;
         # the accessibility bus and what a screen reader reads through it; the
-        # tests' own misbehaving clipboard owner and window manager
-        adwaita-qt6 at-spi2-core python3-pyatspi python3-xlib
+        # tests' own misbehaving clipboard owner and window manager; a settings
+        # daemon (XSETTINGS)
+        adwaita-qt6 at-spi2-core python3-pyatspi python3-xlib xsettingsd
         # packaging and its checks (dpkg-shlibdeps is dpkg-dev's, above): file,
         # the desktop-entry and AppStream validators, lintian, hardening-check, man
         file desktop-file-utils appstream lintian devscripts man-db
