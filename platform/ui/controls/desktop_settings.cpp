@@ -109,7 +109,7 @@ void FollowDesktopSettings(QObject* context)
 {
     if (InPlasmaSession()) {
         new KdeGlobalsWatch(context);
-    } else {
-        Native::WatchDesktopSettings(context, ApplyDesktopSettings);
+    } else if (!Native::WatchDesktopSettings(context, ApplyDesktopSettings)) {
+        Native::WatchPortalSettings(context, ApplyDesktopSettings);
     }
 }

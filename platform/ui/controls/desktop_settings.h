@@ -11,7 +11,8 @@ class QObject;
 // The desktop's settings that the fields and clicks follow while the program
 // runs: the caret's blinking and the double-click interval. In a Plasma
 // session from KDE's own kdeglobals, the same on X11 and Wayland; in any
-// other from the window system's settings daemon (Native::WatchDesktopSettings).
+// other from the window system's settings daemon (Native::WatchDesktopSettings),
+// or where it has none (Wayland) from the desktop portal.
 // For as long as `context` lives.
 void FollowDesktopSettings(QObject* context);
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where no settings daemon of ours is known: nothing stated, Qt's own settings.
+// Where the window system has no settings daemon of ours (Windows, and X11
+// built without xcb): the portal's, if any, or Qt's own settings.
 #include "platform/ui/native/native.h"
 
 namespace Native {
 
-void WatchDesktopSettings(QObject*, std::function<void(const DesktopSettings&)> changed)
+bool WatchDesktopSettings(QObject*, std::function<void(const DesktopSettings&)>)
 {
-    changed(DesktopSettings{});
+    return false;
 }
 
 }  // namespace Native

@@ -185,14 +185,14 @@ private:
 
 }  // namespace
 
-void WatchDesktopSettings(QObject* context, std::function<void(const DesktopSettings&)> changed)
+bool WatchDesktopSettings(QObject* context, std::function<void(const DesktopSettings&)> changed)
 {
     xcb_connection_t* connection = Xcb::Connection();
     if (!connection) {
-        changed(DesktopSettings{});  // another window system: none is served here
-        return;
+        return false;  // another window system
     }
     new DesktopSettingsWatch(connection, context, std::move(changed));
+    return true;
 }
 
 }  // namespace Native
