@@ -47,7 +47,7 @@ owner = d.get_selection_owner(d.intern_atom("_XSETTINGS_S0"))
 print(getattr(owner, "id", owner))'
 }
 
-start_program() {
+start_program() {  # [VARIABLE=VALUE] start_program: the program in the environment given
     "$program" 2>>"$errors" &
     app=$!
     window=$(main_window_id)
@@ -120,9 +120,19 @@ sleep 0.5
 check_equal "caret from a daemon started after the program" "steady drawn" "$(caret)"
 stop_program
 
-# A Plasma session: kdeglobals, replaced as KDE replaces it, and not the
-# daemon (which still says blinking off).
-export XDG_CURRENT_DESKTOP=KDE XDG_CONFIG_HOME=$x_session_dir/config
+# A GNOME session, where Qt loads its GTK theme (where it is installed): the
+# daemon's word all the same.
+XDG_CURRENT_DESKTOP=GNOME start_program
+check_equal "caret with Net/CursorBlink 0 in a GNOME session" "steady drawn" "$(caret)"
+change_daemon "Net/CursorBlink 1" "Net/CursorBlinkTime 400"
+check_equal "caret with Net/CursorBlinkTime 400 in a GNOME session" "blinks every 200 ms" "$(caret)"
+stop_program
+
+# A Plasma session, where Qt loads its KDE theme, which reads kdeglobals at
+# start-up only: kdeglobals, replaced as KDE replaces it, and not the daemon
+# (which still says a 400 ms cycle).
+change_daemon "Net/CursorBlink 1" "Net/CursorBlinkTime 400"
+export KDE_SESSION_VERSION=5 XDG_CURRENT_DESKTOP=KDE XDG_CONFIG_HOME=$x_session_dir/config
 mkdir -p "$XDG_CONFIG_HOME"
 kdeglobals() {  # kdeglobals LINE...: the user's kdeglobals replaced by one with the lines in [KDE]
     printf '[General]\nColorScheme=BreezeLight\n\n[KDE]\n' >"$XDG_CONFIG_HOME/kdeglobals.new"
@@ -130,9 +140,9 @@ kdeglobals() {  # kdeglobals LINE...: the user's kdeglobals replaced by one with
     mv "$XDG_CONFIG_HOME/kdeglobals.new" "$XDG_CONFIG_HOME/kdeglobals"
     sleep 0.5
 }
-kdeglobals "CursorBlinkRate=400"
+kdeglobals "CursorBlinkRate=1000"
 start_program
-check_equal "caret with CursorBlinkRate=400 in Plasma" "blinks every 200 ms" "$(caret)"
+check_equal "caret with CursorBlinkRate=1000 in Plasma" "blinks every 500 ms" "$(caret)"
 kdeglobals "CursorBlinkRate=0" "DoubleClickInterval=100"
 check_equal "caret with CursorBlinkRate=0, set while running" "steady drawn" "$(caret)"
 check_equal "two clicks 300 ms apart with DoubleClickInterval=100" "two clicks" "$(two_clicks 300)"

@@ -129,6 +129,10 @@ private:
     // Watches the selection's owner, if any, and reads what it says.
     void FollowOwner()
     {
+        if (selection_ == XCB_ATOM_NONE) {
+            ReadSettings();  // a connection that broke: nothing stated
+            return;
+        }
         const ReplyPointer<xcb_get_selection_owner_reply_t> reply(
             xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection_), nullptr),
             &std::free);
