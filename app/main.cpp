@@ -8,10 +8,12 @@ int main(int argc, char* argv[])
 {
     Native::KeepStandardStreamsOpen();
     Native::DrawInSharedMemory();  // before Qt loads its platform
+    Native::LeaveOutGtkTheme();    // and its platform theme
     BeginStartupMessages();
     // While Qt connects to the display; what fontconfig may say is held with Qt's own messages.
     Native::ReadFontConfigurationAside();
     TApplication application(argc, argv);
+    Native::NameDesktopAgain();        // Qt has picked its theme
     Native::AwaitFontConfiguration();  // before the form lays out its texts
     EndStartupMessages();
     // Lets the desktop match the window to its desktop entry and icon (Wayland's app id).

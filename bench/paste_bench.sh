@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pastes of growing size into the real program on a private X server with
-# openbox: each text is offered on the clipboard by xclip for one request, p
-# gets Ctrl+V, and once xclip has served it, Ctrl+A and Ctrl+C. The time is from
-# Ctrl+V to the moment the program hands the field's text back through the
-# clipboard, so it holds the whole paste: the transfer, the field's change and
-# its drawing. Checks that the field then holds the paste cut at 32,767
-# characters, and what memory a round keeps, at most 128 MB: Qt's undo history
-# keeps some 30 bytes for every character pasted or replaced (about 2 MB for
-# each paste at the limit); an uncut field keeps about 300 MB for a round's
-# 10.7 million characters. Prints the median of each size and the memory;
-# fails when a check fails. Needs the release build (scripts/test.sh), Xvfb,
-# openbox, xdotool, xclip, python3-xlib.
+# openbox: each text, of one digit, is offered on the clipboard by xclip for one
+# request, p gets Ctrl+V, and once the program has ended its transfer (it
+# destroys the window it reads the clipboard through), Ctrl+A and Ctrl+C. The
+# time is from Ctrl+V to the moment the program hands the field's text back
+# through the clipboard, so it holds the whole paste: the transfer, the field's
+# change and its drawing. xclip sends a text of up to a megabyte whole, which
+# the field cuts at its 32,767 characters, and a longer one in pieces, whose
+# reading the program ends once it passes them, pasting nothing (xclip is left
+# waiting for the next piece's turn and is killed). Checks that the field then
+# holds the paste cut at the limit, or its text from before, and what memory a
+# round keeps, at most 16 MB: Qt's undo history keeps some 30 bytes for every
+# character pasted or replaced (about 2 MB for each paste at the limit); an
+# uncut field keeps some 30 MB for a round's million-character paste. Prints
+# the median of each size and the memory; fails when a check fails. Needs the
+# release build (scripts/test.sh), Xvfb, openbox, xdotool, xclip, python3-xlib.
 #   bench/paste_bench.sh [ROUNDS]    (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +28,7 @@ source tests/support/checks.sh
 
 limit=32767
 sizes=(10 "$limit" 1000000 10000000)
+in_pieces_above=1000000  # bytes that xclip sends whole: up to a quarter of Xvfb's largest request
 start_x_session
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null; stop_x_session; rm -rf "$work"' EXIT
@@ -37,12 +42,33 @@ sleep 0.5
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
 before_kb=$(resident_kb)
 
-# Sets elapsed_ms, from Ctrl+V to the field's text back, for a paste of $1 sevens.
+# Prints "ready", then ends when the first window made after that is
+# destroyed, or fails after a minute: a paste's transfer, whose window the
+# program makes as it starts and destroys as it ends (python3-xlib).
+wait_for_transfer() {
+    timeout 60 /usr/bin/python3 -c 'from Xlib import X, display
+d = display.Display()
+d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+d.sync()
+print("ready", flush=True)
+made = set()
+while True:
+    e = d.next_event()
+    if e.type == X.CreateNotify:
+        made.add(e.window.id)
+    elif e.type == X.DestroyNotify and e.window.id in made:
+        break'
+}
+
+# Sets elapsed_ms, from Ctrl+V to the field's text back, for a paste of $1
+# times the digit $2; the field's text is kept in $work/field.
 paste_once() {
-    local size=$1 owner start end text=""
-    head -c "$size" /dev/zero | tr '\0' 7 >"$work/text"
-    local kept=$((size < limit ? size : limit))
-    head -c "$kept" "$work/text" >"$work/kept"
+    local size=$1 digit=$2 owner watcher start end text="" kept
+    head -c "$size" /dev/zero | tr '\0' "$digit" >"$work/text"
+    if [ "$size" -le "$in_pieces_above" ]; then
+        head -c "$limit" "$work/text" >"$work/field"
+    fi
+    kept=$(cat "$work/field")
     local before
     before=$(clipboard_owner)
     xclip -quiet -loops 1 -selection clipboard -i "$work/text" 2>/dev/null &
@@ -51,32 +77,37 @@ paste_once() {
         echo "FAILED: xclip did not take the clipboard within 5 s" >&2
         return 1
     fi
+    rm -f "$work/ready"
+    mkfifo "$work/ready"
+    wait_for_transfer >"$work/ready" &
+    watcher=$!
+    read -r -t 10 _ <"$work/ready"
     start=$(date +%s%N)
     xdotool key ctrl+v
-    for _ in $(seq 12000); do
-        kill -0 "$owner" 2>/dev/null || break
-        sleep 0.002
-    done
-    if kill -0 "$owner" 2>/dev/null; then
+    if ! wait "$watcher"; then
         kill "$owner"
-        echo "FAILED: the paste of $size characters was not asked for within a minute" >&2
+        echo "FAILED: the paste of $size characters did not end within a minute" >&2
         return 1
     fi
+    kill "$owner" 2>/dev/null  # still there when its text came in pieces
+    wait "$owner" 2>/dev/null
     xdotool key ctrl+a ctrl+c
     for _ in $(seq 12000); do
         text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
         sleep 0.002
     done
     end=$(date +%s%N)
-    check_equal "the field after a paste of $size characters" "$kept sevens" \
-        "$([ "$text" = "$(cat "$work/kept")" ] && echo "$kept sevens" || echo "${#text} characters")"
+    check_equal "the field after a paste of $size characters" "${#kept} of the right digit" \
+        "$([ "$text" = "$kept" ] && echo "${#kept} of the right digit" || echo "${#text} characters")"
     elapsed_ms=$(((end - start) / 1000000))
 }
 
 declare -A times
 for round in $(seq $((rounds + 1))); do  # the first round only sets the memory's level
+    digit=1
     for size in "${sizes[@]}"; do
-        paste_once "$size" || exit 1
+        paste_once "$size" "$digit" || exit 1
+        digit=$((digit + 1))
         [ "$round" -gt 1 ] && times[$size]+="$elapsed_ms "
     done
     [ "$round" -eq 1 ] && level_kb=$(resident_kb)
@@ -91,5 +122,5 @@ done
 per_round_kb=$(((after_kb - level_kb) / rounds))
 printf 'resident memory: %d KB before the pastes, %d KB after the first round, %d KB after the last (%d KB a round), peak %d KB\n' \
     "$before_kb" "$level_kb" "$after_kb" "$per_round_kb" "$peak_kb"
-check_command "at most 128 MB kept a round ($per_round_kb KB)" test "$per_round_kb" -le 131072
+check_command "at most 16 MB kept a round ($per_round_kb KB)" test "$per_round_kb" -le 16384
 report_checks

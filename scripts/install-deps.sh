@@ -36,14 +36,16 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # a headless Wayland compositor, and a real X server, window manager and
         # input, for the tests of the real program
         weston xvfb openbox xdotool xclip wmctrl x11-utils x11-xserver-utils
-        # GNOME's and KDE's window managers (KWin with its usual frame), and
-        # the session bus of each test's session
-        mutter kwin-x11 kwin-style-breeze dbus-daemon dbus-bin
+        # GNOME's and KDE's window managers (KWin with its usual frame), a
+        # tiling one, and the session bus of each test's session
+        mutter kwin-x11 kwin-style-breeze i3-wm dbus-daemon dbus-bin
         # a style the environment may name, which must not change the window;
         # the accessibility bus and what a screen reader reads through it; the
-        # tests' own misbehaving clipboard owner and window manager; a settings
-        # daemon (XSETTINGS)
-        adwaita-qt6 at-spi2-core python3-pyatspi python3-xlib xsettingsd
+        # tests' own misbehaving clipboard owner and window manager
+        adwaita-qt6 at-spi2-core python3-pyatspi python3-xlib
+        # Qt's GTK theme, which GNOME's and XFCE's sessions would load, and a
+        # desktop's settings daemon, for the sessions of the tests and benchmarks
+        qt6-gtk-platformtheme xsettingsd
         # packaging and its checks (dpkg-shlibdeps is dpkg-dev's, above): file,
         # the desktop-entry and AppStream validators, lintian, hardening-check, man
         file desktop-file-utils appstream lintian devscripts man-db

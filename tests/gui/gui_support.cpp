@@ -18,6 +18,9 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 std::unique_ptr<TForm1> NewForm()
 {
     auto form = std::make_unique<TForm1>();
@@ -97,7 +100,7 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
                         box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown, whole,
                         areaOf(textWidget), areaOf(icon), areaOf(box->OkButton()), box->rect(),
                         box->OkButton()->icon().cacheKey(), icon->pixmap().cacheKey(),
-                        textImage, firstLine, lastLine});
+                        textImage, box->grab().toImage(), firstLine, lastLine});
         box->OkButton()->click();
     });
     timer.start();
@@ -128,6 +131,17 @@ void SetInputs(TForm1& form, const QString& p, const QString& f0, const QString&
     form.Edit2->SetText(f0);
     form.Edit3->SetText(f1);
     form.Edit4->SetText(n);
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 int PixelsOf(const QImage& image, const QRect& area, const QColor& color)

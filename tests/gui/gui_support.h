@@ -18,6 +18,9 @@
 // How many pixels of `area` have `color`.
 int PixelsOf(const QImage& image, const QRect& area, const QColor& color);
 
+// WCAG's contrast ratio of two colours, from 1 (the same) to 21.
+double Contrast(const QColor& a, const QColor& b);
+
 // gtest shows a QString as its text, not as its bytes.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -58,6 +61,7 @@ struct SeenBox {
     qint64 okIconKey;             // the OK button's icon, as Qt's pixmap cache knows it
     qint64 stopIconKey;           // the stop icon's pixmap, likewise
     QImage textImage;             // the visible text widget as drawn
+    QImage image;                 // the whole box as drawn
     QRect firstLine;              // its first line of text, in the image
     QRect lastLine;               // its last line, likewise
 };

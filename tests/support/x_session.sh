@@ -68,6 +68,8 @@ run_window_manager() {
         # KWin asks the session bus to start its helpers, which need the display.
         kwin) dbus-update-activation-environment DISPLAY="$DISPLAY" && exec kwin_x11 --replace ;;
         xfwm4) exec xfwm4 --replace --compositor=off ;;
+        # A tiling one, with no bar, as its own configuration of the suite's.
+        i3) exec i3 -c "$(dirname "${BASH_SOURCE[0]}")/../x11/i3.config" ;;
         # The test suite's own, which states its frames otherwise (tests/x11/odd_window_manager.py).
         odd-*) exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/x11/odd_window_manager.py" \
             "${X_SESSION_WM#odd-}" ;;
@@ -272,6 +274,21 @@ for _ in range(500):
         pass
     time.sleep(0.01)
 sys.exit(1)' "$window" "$1" "$2"
+}
+
+# The colours the window ID shows in its own client area 3 pixels in from its
+# top-right, bottom-left and bottom-right corners, as "rrggbb rrggbb rrggbb"
+# (python3-xlib): where the program has not drawn the whole of the area the
+# window manager gave it, one of them is not its background.
+client_corner_colours() {  # client_corner_colours ID
+    timeout 10 /usr/bin/python3 -c 'import sys
+from Xlib import display, X
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+size = window.get_geometry()
+corners = [(size.width - 4, 3), (3, size.height - 4), (size.width - 4, size.height - 4)]
+pixels = [window.get_image(x, y, 1, 1, X.ZPixmap, 0xffffffff).data for x, y in corners]
+print(" ".join("%02x%02x%02x" % (p[2], p[1], p[0]) for p in pixels))' "$1"
 }
 
 # Whether another client holds the pointer grabbed ("grabbed" or "free"), as

@@ -3,7 +3,8 @@
 # The real program in a Wayland session (a headless weston), with no X server
 # to fall back on: it picks Qt's Wayland platform by itself, keeps running,
 # loads no OpenGL driver but decorates its window, and sends its window's
-# caption and app id over the Wayland protocol; OpenGL when it is asked for.
+# caption and app id over the Wayland protocol; OpenGL when it is asked for;
+# no GTK in a GNOME session.
 set -uo pipefail
 program=$(realpath "$1")
 app_id=$2
@@ -59,6 +60,24 @@ for asked in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl QT_WIDGETS_RHI=1; 
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
     check_command "OpenGL driver mapped with $asked ($drivers)" test -n "$drivers"
+done
+
+# GNOME's own session is Wayland: GTK's theme is left out there too, unless
+# the user names it.
+for named in "" gtk3; do
+    rm -f "$runtime/desktop.log"
+    env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
+        XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=$named WAYLAND_DEBUG=client "$program" >"$runtime/desktop.log" 2>&1 &
+    app=$!
+    wait_for_frame "$runtime/desktop.log"
+    gtk=$(grep -cE '/(libqgtk3|libgtk-3)\.so' "/proc/$app/maps")
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    if [ -z "$named" ]; then
+        check_equal "GTK's libraries mapped under GNOME" 0 "$gtk"
+    else
+        check_command "GTK's libraries mapped when the user names the GTK theme" test "$gtk" -gt 0
+    fi
 done
 
 # The compositor goes away once the window is shown: one line of our own after

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A clipboard owner that misbehaves as BEHAVIOUR says, for the paste tests:
-# clipboard_owner.py BEHAVIOUR. Prints "ready" once it owns the clipboard,
-# and ends when it loses it (or as the behaviour says). Debian's python3, for
-# its Xlib.
+# clipboard_owner.py BEHAVIOUR [COUNT_FILE]. Prints "ready" once it owns the
+# clipboard, and ends when it loses it (or as the behaviour says); one that
+# sends pieces writes how many it has sent to COUNT_FILE, if given. Debian's
+# python3, for its Xlib.
 #   whole         "123456" in two pieces (INCR), as a large text comes
 #   incr-dies     "123" of "123456" in pieces, then gone
 #   incr-stalls   "123" of "123456" in pieces, then no answer
@@ -13,6 +14,14 @@
 #   image         an image/png for any text target
 #   slow          "123456" whole, half a second after the request
 #   late          "123456" whole, 2.5 s after the request: past the program's limit
+#   long          40,000 sevens in pieces of 1,000: past the field's 32,767
+#   accents       20,000 "é" (40,000 bytes) in pieces of 1,001 bytes, so that
+#                 each piece ends inside one: within the limit
+#   emoji         20,000 U+1F600 in pieces of 1,000 bytes: 40,000 characters as
+#                 the field counts them (two each), past its limit
+#   endless       pieces of 1,000 sevens for ever, each once the last was read
+#   endless-line  "12", then "3", a line break and "4", then as endless
+import itertools
 import os
 import sys
 import time
@@ -39,11 +48,15 @@ def wait_for_deletion(requestor, prop):
             sys.exit(0)
 
 
-def in_pieces(requestor, prop, pieces):
+def in_pieces(requestor, prop, pieces, size=None):
     """The INCR protocol: announce, then each piece once the last was read."""
     requestor.change_attributes(event_mask=X.PropertyChangeMask)
-    requestor.change_property(prop, incr, 32, [len(b"".join(pieces))])
+    requestor.change_property(prop, incr, 32, [size if size is not None else len(b"".join(pieces))])
     return pieces
+
+
+def split(text, size):
+    return [text[at:at + size] for at in range(0, len(text), size)] + [b""]
 
 
 def answer(request):
@@ -57,6 +70,16 @@ def answer(request):
         return None
     elif behaviour in ("whole", "incr-dies", "incr-stalls"):
         return in_pieces(requestor, prop, [b"123", b"456", b""])
+    elif behaviour == "long":
+        return in_pieces(requestor, prop, split(b"7" * 40000, 1000))
+    elif behaviour == "accents":
+        return in_pieces(requestor, prop, split("\u00e9".encode() * 20000, 1001))
+    elif behaviour == "emoji":
+        return in_pieces(requestor, prop, split("\U0001F600".encode() * 20000, 1000))
+    elif behaviour == "endless":
+        return in_pieces(requestor, prop, itertools.repeat(b"7" * 1000), 1 << 30)  # a lower bound, as ICCCM allows
+    elif behaviour == "endless-line":
+        return in_pieces(requestor, prop, itertools.chain([b"12", b"3\n4"], itertools.repeat(b"7" * 1000)), 1 << 30)
     elif behaviour in ("slow", "late"):
         time.sleep(0.5 if behaviour == "slow" else 2.5)
         requestor.change_property(prop, utf8, 8, b"123456")
@@ -91,3 +114,7 @@ while True:
             time.sleep(3600)
         e.requestor.change_property(e.property, utf8, 8, piece)
         d.flush()
+        if len(sys.argv) > 2:  # replaced whole, so that a reader never finds it half written
+            with open(sys.argv[2] + ".new", "w") as count:
+                count.write(f"{number + 1}\n")
+            os.replace(sys.argv[2] + ".new", sys.argv[2])

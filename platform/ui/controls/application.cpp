@@ -2,6 +2,7 @@
 #include "platform/ui/controls/application.h"
 
 #include "platform/ui/controls/accessibility.h"
+#include "platform/ui/controls/colour_preference.h"
 #include "platform/ui/controls/desktop_settings.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
@@ -45,6 +46,8 @@ TApplication::TApplication(int& argc, char** argv)
     // The stored window's look, whatever style the environment names; Qt's
     // own dialogs share it.
     setStyle(Native::StandardStyleName());
+    // GTK_THEME's preference until the desktop's settings tell theirs, below.
+    FollowColourPreference(std::nullopt);
     // Qt's own texts (the fields' context menu, the box's button) in the
     // user's language; the program's own texts are those stored.
     if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -58,8 +61,9 @@ TApplication::TApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QPixmap::fromImage(Graphics::XpmResource(QStringLiteral(":/MAINICON")))));
     // Closing the main form ends the program through Terminate, like every other way out.
     setQuitOnLastWindowClosed(false);
-    // The caret's blinking and the double-click interval, as the desktop sets them.
-    FollowDesktopSettings(this);
+    // The caret's blinking, the double-click interval and the light or dark
+    // preference, as the desktop sets them.
+    FollowDesktopSettings(this, [this](std::optional<bool> prefersDark) { FollowColourPreference(prefersDark); });
 }
 
 TApplication::~TApplication()
@@ -67,6 +71,15 @@ TApplication::~TApplication()
     TNotifyEvent::SetErrorHandler(nullptr);
     forms_.clear();  // before the QApplication they live in
     Application = nullptr;
+}
+
+void TApplication::FollowColourPreference(std::optional<bool> desktopPrefersDark)
+{
+    if (Native::PlatformThemeGivesColours()) {
+        return;
+    }
+    // A palette that sets no colour gives Qt's own back (its style's, light).
+    setPalette(PrefersDark(desktopPrefersDark) ? Graphics::DarkStandardColours() : QPalette());
 }
 
 void TApplication::Run()

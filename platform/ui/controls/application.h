@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The application object: owns the forms, runs the event loop, reports the
@@ -57,6 +58,12 @@ public:
     // Reports an exception that left an event handler: the error box.
     void HandleException(const std::exception& error);
     void ShowException(const std::exception& error);
+
+    // Qt's own windows (the error box, a field's context menu) in the user's
+    // light or dark preference (PrefersDark), where Qt's platform theme gives
+    // no colours of its own; the form and its controls look the same in both.
+    // `desktopPrefersDark` is the desktop's setting, where one is read.
+    void FollowColourPreference(std::optional<bool> desktopPrefersDark);
 
     // The caption of the error box: see TitleFromExecutable.
     [[nodiscard]] QString Title() const { return title_; }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -33,7 +34,8 @@ QString UserKdeGlobals()
 // the file is watched again.
 class KdeGlobalsWatch : public QObject {
 public:
-    explicit KdeGlobalsWatch(QObject* context) : QObject(context), file_(UserKdeGlobals())
+    KdeGlobalsWatch(QObject* context, std::function<void(const Native::DesktopSettings&)> changed)
+        : QObject(context), file_(UserKdeGlobals()), changed_(std::move(changed))
     {
         connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &KdeGlobalsWatch::Read);
         connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &KdeGlobalsWatch::Read);
@@ -57,11 +59,12 @@ private:
         if (!applied_ || settings != last_) {
             applied_ = true;
             last_ = settings;
-            ApplyDesktopSettings(settings);
+            changed_(settings);
         }
     }
 
     QString file_;
+    std::function<void(const Native::DesktopSettings&)> changed_;
     QFileSystemWatcher watcher_;
     Native::DesktopSettings last_;
     bool applied_ = false;
@@ -105,11 +108,15 @@ void ApplyDesktopSettings(const Native::DesktopSettings& settings)
     QApplication::setDoubleClickInterval(settings.doubleClickIntervalMs.value_or(-1));
 }
 
-void FollowDesktopSettings(QObject* context)
+void FollowDesktopSettings(QObject* context, std::function<void(std::optional<bool>)> prefersDarkChanged)
 {
+    auto apply = [prefersDarkChanged = std::move(prefersDarkChanged)](const Native::DesktopSettings& settings) {
+        ApplyDesktopSettings(settings);
+        prefersDarkChanged(settings.prefersDark);
+    };
     if (InPlasmaSession()) {
-        new KdeGlobalsWatch(context);
-    } else if (!Native::WatchDesktopSettings(context, ApplyDesktopSettings)) {
-        Native::WatchPortalSettings(context, ApplyDesktopSettings);
+        new KdeGlobalsWatch(context, std::move(apply));
+    } else if (!Native::WatchDesktopSettings(context, apply)) {
+        Native::WatchPortalSettings(context, std::move(apply));
     }
 }

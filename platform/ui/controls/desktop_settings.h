@@ -6,15 +6,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QObject;
 
 // The desktop's settings that the fields and clicks follow while the program
 // runs: the caret's blinking and the double-click interval. In a Plasma
 // session from KDE's own kdeglobals, the same on X11 and Wayland; in any
 // other from the window system's settings daemon (Native::WatchDesktopSettings),
-// or where it has none (Wayland) from the desktop portal.
-// For as long as `context` lives.
-void FollowDesktopSettings(QObject* context);
+// or where it has none (Wayland) from the desktop portal. What they say of
+// the user's light or dark preference goes to `prefersDarkChanged`. For as
+// long as `context` lives.
+void FollowDesktopSettings(QObject* context, std::function<void(std::optional<bool>)> prefersDarkChanged);
 
 // Whether XDG_CURRENT_DESKTOP names Plasma ("KDE"), where Qt's KDE theme reads
 // kdeglobals at start-up and a change made later is the program's to follow.

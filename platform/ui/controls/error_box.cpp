@@ -36,6 +36,22 @@ int WrapWidth(const QRect& available)
     return std::min(available.width() / 2, 500);
 }
 
+// A window's outer frame as the window system states it, where it does: Qt's
+// own is the frame Qt last noticed, which a window manager that keeps a
+// window where it is never makes it notice.
+QRect OuterFrame(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const std::optional<QMargins> extents = handle ? Native::FrameExtents(*handle) : std::nullopt;
+    if (!extents) {
+        return window.frameGeometry();
+    }
+    const qreal ratio = handle->devicePixelRatio();
+    const auto logical = [ratio](int side) { return static_cast<int>(std::lround(side / ratio)); };
+    return window.geometry().marginsAdded(
+        QMargins(logical(extents->left()), logical(extents->top()), logical(extents->right()), logical(extents->bottom())));
+}
+
 QRect AvailableGeometry(const QWidget* parent)
 {
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -208,7 +224,7 @@ void ErrorBox::showEvent(QShowEvent* event)
     const QRect available = AvailableGeometry(parent);
     if (!event->spontaneous()) {
         // The box's frame, before it maps, is likeliest the parent's.
-        Fit(available, parent ? parent->frameGeometry().size() - parent->size() : QSize());
+        Fit(available, parent ? OuterFrame(*parent).size() - parent->size() : QSize());
     }
     QDialog::showEvent(event);  // placed by Qt
     // Read out by screen readers as it appears.
@@ -228,7 +244,7 @@ void ErrorBox::showEvent(QShowEvent* event)
     const QMargins frame = extents ? QMargins(logical(extents->left()), logical(extents->top()),
                                               logical(extents->right()), logical(extents->bottom()))
                                    : parent->windowHandle()->frameMargins();
-    PlaceFrame(parent->frameGeometry().center(), frame, available);
+    PlaceFrame(OuterFrame(*parent).center(), frame, available);
 }
 
 // Ctrl+C copies the whole box as text, as desktops' message boxes do.

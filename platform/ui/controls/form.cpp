@@ -66,9 +66,26 @@ TForm::TForm()
     ApplyBounds();
 }
 
-// Where the frame comes from another process, the window is made where the
-// description places it, and the window manager is asked for its frame: it
-// answers while the controls are made, and showing finds the answer there.
+// The window's geometry, from the description to the window manager:
+//
+//   Stored         the description sets Left, Top, Width, Height; the outer
+//                  frame is guessed as the client area (no frame is known)
+//     -> FrameAsked    its own properties set, where the frame comes from
+//                      another process (X11), or first shown elsewhere: the
+//                      native window is made there and its frame asked for
+//   FrameAsked     first shown:
+//     -> Owned         the frame told in time: mapped at its final size
+//     -> ShownUnframed not told: mapped with the guess
+//   ShownUnframed  the window manager frames it (Qt's frame margins change):
+//     -> Owned         the client area fitted inside the stored frame, once,
+//                      if the window is still at the size it was shown at in
+//                      the normal state; left as it is if the window manager
+//                      gave it a size or state of its own (a tile, a maximise)
+//   Owned          the window manager's and the user's: nothing here moves
+//                  or sizes it again (a program's own Left or Top would)
+//
+// A window manager that frames no window (no margins) leaves it ShownUnframed
+// at the stored rectangle, its client area the whole of it.
 void TForm::OwnPropertiesSet()
 {
     if (Native::FrameExtentsComeLater()) {
@@ -79,7 +96,8 @@ void TForm::OwnPropertiesSet()
 void TForm::AskFrameExtents()
 {
     create();
-    if (frameAskedFor_ != winId()) {
+    if (placement_ == Placement::Stored || frameAskedFor_ != winId()) {
+        placement_ = Placement::FrameAsked;
         frameAskedFor_ = winId();
         frameOffered_ = Native::AskFrameExtents(*windowHandle());
     }
@@ -126,19 +144,13 @@ void TForm::SetColor(Graphics::TColor color)
     surface_->setPalette(palette);
 }
 
-// Before the window manager has framed the window, move() places the outer
-// frame and resize() sizes the client area: take the frame off the stored size.
-// The frame is known only once the window is framed, so the fit is made again
-// then, once, by the client area itself: Qt learns the frame only from a move
-// of the client, which a window manager that moves the frame alone (KWin, to
-// keep it on the screen) never makes. After that the window manager and the
-// user own the geometry (maximise, full screen, moves).
+// Before the window is framed, move() places the outer frame and resize()
+// sizes the client area: the frame is taken off the stored size as far as it
+// is known, and fitted again once the window manager has framed the window.
 void TForm::ApplyBounds()
 {
-    const QWindow* handle = windowHandle();
-    fittedMargins_ = handle ? handle->frameMargins() : QMargins();
     const QRect frame = PlacedFrame(bounds_);
-    if (framed_) {
+    if (placement_ == Placement::Owned) {
         setGeometry(ClientArea(frame));
         PlaceWindowRectangle(frame);
         return;
@@ -173,25 +185,70 @@ void TForm::PlaceWindowRectangle(const QRect& frame)
                                      {device(frame.x()), device(frame.y()), device(frame.width()), device(frame.height())});
 }
 
-// Mapped at its final size where the window manager tells its frame before
-// the window is mapped: no frame of another size is ever shown.
 void TForm::setVisible(bool visible)
 {
-    bool placed = false;
-    if (visible && !framed_ && !isVisible() && windowState() == Qt::WindowNoState) {
-        AskFrameExtents();
-        if (frameOffered_ && Native::AwaitFrameExtents(*windowHandle())) {
-            // The client area where the frame will leave it: Qt cannot place a
-            // frame it does not know yet.
-            setGeometry(ClientArea(PlacedFrame(bounds_)));
-            framed_ = true;  // fitted already: the window manager's frame changes nothing now
-            placed = true;
-        }
+    if (visible && !isVisible() && (placement_ == Placement::Stored || placement_ == Placement::FrameAsked)) {
+        ShowFirst();
+        return;
     }
     QWidget::setVisible(visible);
-    if (placed) {
+}
+
+// Mapped at its final size where the frame is known before the window is
+// mapped (the window manager tells it, or Qt draws it itself): no frame of
+// another size is ever shown.
+void TForm::ShowFirst()
+{
+    AskFrameExtents();
+    const bool normal = windowState() == Qt::WindowNoState;
+    const bool frameKnown = (frameOffered_ && Native::AwaitFrameExtents(*windowHandle())) ||
+                            !windowHandle()->frameMargins().isNull();
+    if (normal && frameKnown) {
+        // The client area where the frame will leave it: Qt cannot place a
+        // frame it does not know yet.
+        setGeometry(ClientArea(PlacedFrame(bounds_)));
+        placement_ = Placement::Owned;
+        QWidget::setVisible(true);
         // Showing, Qt applies its logical geometry: the rectangle after it.
         PlaceWindowRectangle(PlacedFrame(bounds_));
+        return;
+    }
+    placement_ = normal ? Placement::ShownUnframed : Placement::Owned;
+    marginsWhenShown_ = FrameInDevicePixels(*windowHandle());
+    sizeWhenShown_ = size();
+    frameWatch_ = std::make_unique<Native::FrameWatch>([this] { return this; }, [this] { NoteFrame(); });
+    QWidget::setVisible(true);
+}
+
+// Whether the window manager has framed the window since it was shown.
+void TForm::NoteFrame()
+{
+    if (placement_ == Placement::ShownUnframed && FrameInDevicePixels(*windowHandle()) != marginsWhenShown_) {
+        FitOnceFramed();
+    }
+}
+
+// The frame is known only once the window is framed, and Qt learns it only
+// from a move of the client, which a window manager that moves the frame
+// alone (KWin, to keep it on the screen) never makes: so the client area
+// itself is placed. Not where the window manager has decided otherwise. Asked
+// of the window manager past Qt where there is one, so that the form takes
+// whatever the window manager answers, a refusal too.
+void TForm::FitOnceFramed()
+{
+    placement_ = Placement::Owned;
+    if (windowState() != Qt::WindowNoState || size() != sizeWhenShown_) {
+        return;
+    }
+    const QRect frame = PlacedFrame(bounds_);
+    const QRect client = ClientArea(frame);
+    const qreal ratio = windowHandle()->devicePixelRatio();
+    const auto device = [ratio](int side) { return static_cast<int>(std::lround(side * ratio)); };
+    if (!Native::AskForClientArea(*windowHandle(),
+                                  {device(client.x()), device(client.y()), device(client.width()), device(client.height())},
+                                  FrameInDevicePixels(*windowHandle()))) {
+        setGeometry(client);
+        PlaceWindowRectangle(frame);
     }
 }
 
@@ -230,11 +287,8 @@ bool TForm::event(QEvent* event)
     // without moving its client sends no other event.
     const bool mayBeFramed = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
                              type == QEvent::UpdateRequest;
-    if (mayBeFramed && !framed_ && windowHandle() && windowHandle()->frameMargins() != fittedMargins_) {
-        framed_ = true;
-        if (windowState() == Qt::WindowNoState) {
-            ApplyBounds();
-        }
+    if (mayBeFramed) {
+        NoteFrame();
     }
     return handled;
 }

@@ -3,12 +3,15 @@
 
 #include "platform/ui/controls/font.h"
 #include "platform/ui/controls/graphics.h"
+#include "platform/ui/native/native.h"
 #include "platform/ui/streaming/streamed_root.h"
 
 #include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QScrollArea;
 
@@ -81,9 +84,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Where the window's geometry stands: form.cpp's table says what moves it on.
+    enum class Placement { Stored, FrameAsked, ShownUnframed, Owned };
+
     void ApplyBounds();
     // Asks the window manager for the frame of the native window, made now, once.
     void AskFrameExtents();
+    void ShowFirst();
+    void NoteFrame();
+    void FitOnceFramed();
     [[nodiscard]] QRect ClientArea(const QRect& frame) const;
     void PlaceWindowRectangle(const QRect& frame);
     void ApplyFont();
@@ -91,11 +100,13 @@ private:
     QScrollArea* scroller_;
     QWidget* surface_;
     TFont font_;
-    QRect bounds_{0, 0, 320, 240};
-    QMargins fittedMargins_;
-    bool framed_ = false;  // the window manager's frame has been fitted once
-    WId frameAskedFor_ = 0;  // the native window whose frame the window manager was asked for
-    bool frameOffered_ = false;  // and whether it tells frames
+    Placement placement_ = Placement::Stored;
+    QRect bounds_{0, 0, 320, 240};  // the stored outer frame
+    WId frameAskedFor_ = 0;  // FrameAsked: the native window whose frame was asked for,
+    bool frameOffered_ = false;  // and whether the window manager tells frames before mapping
+    QMargins marginsWhenShown_;  // ShownUnframed: the frame then, in device pixels,
+    QSize sizeWhenShown_;  // the client area's size,
+    std::unique_ptr<Native::FrameWatch> frameWatch_;  // and the window manager's word on the frame
     bool loading_ = true;
     Graphics::TColor color_ = Graphics::clWindow;
     int pixelsPerInch_ = 96;

@@ -70,6 +70,34 @@ QPalette ControlColours()
     return dark ? ClassicLightColours() : system;
 }
 
+QPalette DarkStandardColours()
+{
+    const QColor window(50, 50, 50);
+    const QColor text(240, 240, 240);
+    const QColor disabledText(130, 130, 130);
+    const QColor highlight(0x30, 0x8c, 0xc6);
+    const QColor mid = window.darker(130);
+    const QColor dark = window.darker(150);
+    QPalette colours(text, window, window.lighter(150), dark, mid, text, text, window.darker(140), window);
+    colours.setColor(QPalette::Midlight, mid.lighter(110));
+    colours.setColor(QPalette::Shadow, dark.darker(135));
+    colours.setColor(QPalette::HighlightedText, text);
+    colours.setColor(QPalette::Link, highlight);
+    colours.setColor(QPalette::AlternateBase, window.darker(120));
+    QColor placeholder = text;
+    placeholder.setAlpha(128);
+    colours.setColor(QPalette::PlaceholderText, placeholder);
+    colours.setColor(QPalette::Active, QPalette::Highlight, highlight);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, highlight);
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    colours.setColor(QPalette::Disabled, QPalette::Base, window);
+    colours.setColor(QPalette::Disabled, QPalette::Shadow, dark.darker(135).lighter(150));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        colours.setColor(QPalette::Disabled, role, disabledText);
+    }
+    return colours;
+}
+
 namespace {
 
 QByteArray ResourceText(const QString& path)

@@ -34,6 +34,10 @@ Q_FLAG_NS(TFontStyles)
 // platform's classic controls keep their light colours under a dark desktop,
 // so that the stored dark text colours stay legible.
 [[nodiscard]] QPalette ControlColours();
+// The colours of Qt's own windows (the error box, a field's context menu)
+// under a dark preference where the platform theme gives none: Qt's style's
+// own, dark as Qt makes them for a dark desktop theme.
+[[nodiscard]] QPalette DarkStandardColours();
 [[nodiscard]] QCursor ToQCursor(TCursor cursor);
 
 // An image of the program's resources in XPM, the C-source format that Qt

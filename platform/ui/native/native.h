@@ -71,6 +71,34 @@ bool AwaitFrameExtents(const QWindow& window);
 // Qt's logical placement after its showing, a pixel off at 150 %.
 [[nodiscard]] bool FrameExtentsComeLater();
 
+// Asks the window manager to give the client area of `window`, inside its
+// `frame`, the rectangle `client`, all in device pixels, past Qt: Qt takes a
+// geometry it asks for as given until the window manager says otherwise, and
+// a refusal, which repeats the window's geometry, never says so. Qt follows
+// the answer as it follows any move or resize. False where the window system
+// has no window manager to ask (X11's, through its configure requests); Qt's
+// own geometry is the window's there.
+bool AskForClientArea(const QWindow& window, const QRect& client, const QMargins& frame);
+
+// Calls `onStated` when the window manager states the frame of the window of
+// the widget that `watched` names (X11's _NET_FRAME_EXTENTS), which Qt
+// notices only at the window's next move or resize: a window manager that
+// keeps the window where it is makes none. For as long as the object lives,
+// after the application object exists; never where the frame is known from
+// the window itself (Windows) or Qt's own events tell it.
+class FrameWatch {
+public:
+    FrameWatch(std::function<const QWidget*()> watched, std::function<void()> onStated);
+    ~FrameWatch();
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    class Filter;
+
+private:
+    std::unique_ptr<Filter> filter_;
+};
+
 // Places the whole window rectangle of `window` at `frame`, in device pixels
 // of the primary screen, where the window system places windows by that
 // rectangle (Windows): Qt's logical pixels cannot give an odd device offset or
@@ -104,7 +132,10 @@ private:
 // Reads the clipboard's text for a paste, at most `maxCharacters` of it, and
 // hands it to `done`: up to its first NUL, as a text clipboard holds it; empty
 // when there is none, or its owner does not answer or leaves its transfer
-// unfinished.
+// unfinished. A text that comes in pieces (X11's large transfers) is read no
+// further than `maxCharacters`, and one that passes them counts as unfinished;
+// nor further than its first line break, where a single-line field cuts a
+// paste (the line break is handed on).
 // On X11 the transfer runs in the event loop, so that a slow or hung owner never
 // makes the window wait (xcb/clipboard.cpp); elsewhere the clipboard answers
 // at once (portable/clipboard.cpp). Not called once `context` is gone.
@@ -120,6 +151,24 @@ void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<
 // integration when the environment asks for drawing with OpenGL
 // (QT_WIDGETS_RHI). Nothing to do elsewhere (portable/buffers.cpp).
 void DrawInSharedMemory();
+
+// Keeps Qt from taking its GTK platform theme, which it takes on the desktops
+// drawn with GTK (GNOME, XFCE, MATE, Cinnamon...) where it is installed: it
+// loads GTK and some 40 libraries with it, twice the start-up's time and half
+// again its memory, for colours, dialogs and a style that the window does not
+// use. Qt takes its own theme for such a desktop instead, as where the GTK
+// theme is not installed (posix/platform_theme.cpp); a theme the user names
+// in QT_QPA_PLATFORMTHEME stands, and so does Plasma's. Before the application
+// object exists, so before Qt picks its theme; once it is made,
+// NameDesktopAgain gives the desktop its own name back for whatever reads it
+// after. Nothing to do on Windows (windows/platform_theme.cpp).
+void LeaveOutGtkTheme();
+void NameDesktopAgain();
+
+// Whether Qt's platform theme gives colours of its own: Plasma's (kdeglobals'),
+// Windows', the one the user names. Where it gives none, the program follows
+// the user's light or dark preference itself.
+[[nodiscard]] bool PlatformThemeGivesColours();
 
 // What the desktop says of the settings that Qt on its own does not follow.
 // Each is none where the desktop does not state it, which leaves Qt's own.

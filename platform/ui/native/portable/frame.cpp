@@ -19,6 +19,11 @@ bool AwaitFrameExtents(const QWindow&)
     return false;
 }
 
+bool AskForClientArea(const QWindow&, const QRect&, const QMargins&)
+{
+    return false;
+}
+
 bool FrameExtentsComeLater()
 {
     return false;

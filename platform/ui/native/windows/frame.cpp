@@ -38,6 +38,11 @@ bool AwaitFrameExtents(const QWindow& window)
     return FrameExtents(window).has_value();
 }
 
+bool AskForClientArea(const QWindow&, const QRect&, const QMargins&)
+{
+    return false;
+}
+
 bool FrameExtentsComeLater()
 {
     return false;

@@ -5,12 +5,15 @@
 // waits for the owner instead, 5 s for each of its requests: a hung owner froze
 // the window for 15 s. Text in UTF-8, or in Latin-1 from an owner that offers
 // no other; an answer of another type or format, or a transfer left
-// unfinished, pastes nothing.
+// unfinished, pastes nothing. A text in pieces is read no further than the
+// field's limit, which an owner may otherwise keep sending past for ever: one
+// that passes it is left unfinished.
 #include "platform/ui/native/native.h"
 #include "platform/ui/native/xcb/connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QClipboard>
 #include <QTimer>
 
@@ -107,14 +110,14 @@ private:
         timeout_.start(answerTimeoutMs);
     }
 
-    // The property, deleted as it is read (which asks a piece-wise sender for
-    // the next piece). Kept up to the field's limit; the rest is read and dropped.
+    // The property, deleted as it is read, except a piece: its deletion asks a
+    // piece-wise sender for the next, which is wanted only once this one is taken.
     void ReadProperty(bool first)
     {
         const ReplyPointer<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                                    UINT32_MAX / 4),
+                                   xcb_get_property(connection_, !inPieces_, window_, property_,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
                                    nullptr),
             &std::free);
         xcb_flush(connection_);
@@ -134,11 +137,42 @@ private:
             return;
         }
         const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
-        text_.append(bytes, std::min<qsizetype>(length, std::max<qsizetype>(0, maxBytes_ - text_.size())));
-        if (!inPieces_ || length == 0) {
+        if (!inPieces_) {
+            text_.append(bytes, std::min<qsizetype>(length, maxBytes_));  // kept up to the field's limit
             Finish(true);
-            return;
+        } else if (length == 0) {
+            Finish(true);  // the empty piece that ends the text
+        } else {
+            TakePiece(QByteArrayView(bytes, length));
         }
+    }
+
+    // Keeps a piece up to the text's end, if it holds it: its first NUL, or
+    // its first line break, kept for the field that cuts a paste there. Past
+    // the field's limit the transfer ends unfinished. Its characters are
+    // counted as QString will count them or fewer, so that no text within the
+    // limit is ended (one for a character beyond U+FFFF, none for a stray
+    // UTF-8 continuation byte, whose bytes the byte limit bounds); Finish
+    // counts exactly.
+    void TakePiece(QByteArrayView piece)
+    {
+        for (qsizetype at = 0; at < piece.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(piece[at]);
+            if (byte == '\0' || byte == '\n' || byte == '\r') {
+                text_.append(piece.first(byte == '\0' ? at : at + 1));
+                Finish(true);
+                return;
+            }
+            // A character's UTF-8 bytes after its first are 10xxxxxx; Latin-1 has one byte a character.
+            const bool startsCharacter = target_ != utf8_ || (byte & 0xC0) != 0x80;
+            if ((startsCharacter && ++characters_ > maxCharacters_) || text_.size() + at >= maxBytes_) {
+                Finish(false);
+                return;
+            }
+        }
+        text_.append(piece);
+        xcb_delete_property(connection_, window_, property_);  // asks for the next piece
+        xcb_flush(connection_);
         timeout_.start(answerTimeoutMs);
     }
 
@@ -149,11 +183,15 @@ private:
     {
         finished_ = true;
         timeout_.stop();
-        QByteArray text = complete ? text_ : QByteArray();
-        if (const qsizetype end = text.indexOf('\0'); end >= 0) {
-            text.truncate(end);
+        QByteArray bytes = complete ? text_ : QByteArray();
+        if (const qsizetype end = bytes.indexOf('\0'); end >= 0) {
+            bytes.truncate(end);
         }
-        done_((target_ == utf8_ ? QString::fromUtf8(text) : QString::fromLatin1(text)).left(maxCharacters_));
+        QString text = target_ == utf8_ ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+        if (inPieces_ && text.size() > maxCharacters_) {
+            text.clear();  // unfinished, as it would be had TakePiece, which counts low, seen it
+        }
+        done_(text.left(maxCharacters_));
         deleteLater();
     }
 
@@ -168,6 +206,7 @@ private:
     xcb_atom_t utf8_;
     xcb_atom_t target_ = XCB_ATOM_NONE;
     QByteArray text_;
+    qsizetype characters_ = 0;
     QTimer timeout_;
     bool inPieces_ = false;
     bool finished_ = false;

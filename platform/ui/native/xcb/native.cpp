@@ -92,6 +92,40 @@ bool AskFrameExtents(const QWindow& window)
     return true;
 }
 
+// ICCCM's WM_NORMAL_HINTS, as Qt sets them: the window's gravity says
+// whether the position asked for is the client area's (static) or the
+// frame's (north-west, the default).
+constexpr std::uint32_t gravityGiven = 1U << 9;
+constexpr int gravityField = 17;
+constexpr std::uint32_t staticGravity = 10;
+
+bool AskForClientArea(const QWindow& window, const QRect& client, const QMargins& frame)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const ReplyPointer<xcb_get_property_reply_t> hints(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0,
+                                                gravityField + 1),
+                               nullptr),
+        &std::free);
+    const bool complete = hints && hints->format == 32 && xcb_get_property_value_length(hints.get()) >= 4 * (gravityField + 1);
+    const auto* fields = complete ? static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get())) : nullptr;
+    const bool statically = fields && (fields[0] & gravityGiven) != 0 && fields[gravityField] == staticGravity;
+    const QPoint at = statically ? client.topLeft() : client.topLeft() - QPoint(frame.left(), frame.top());
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(at.x()), static_cast<std::uint32_t>(at.y()),
+                                    static_cast<std::uint32_t>(client.width()),
+                                    static_cast<std::uint32_t>(client.height())};
+    xcb_configure_window(connection, id,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
+    return true;
+}
+
 bool FrameExtentsComeLater()
 {
     return Connection() != nullptr;
@@ -100,9 +134,12 @@ bool FrameExtentsComeLater()
 bool AwaitFrameExtents(const QWindow& window)
 {
     // Asked again until it is set, by replies only, so that no event is taken
-    // from Qt. It comes at once from a window manager that offers it; a silent
-    // one costs this much of the start-up, no more.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    // from Qt. openbox and mutter answer within 2 ms, and within 18 ms with
+    // the machine's cores twice over busy; a whole test suite beside them has
+    // made it take over 100 ms. A window shown before the answer would show
+    // a frame of another size first, so the wait is long: a window manager
+    // that offers frames and stays silent costs this much of the start-up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
     do {
         if (FrameExtents(window)) {
             return true;
@@ -194,6 +231,53 @@ DestroyedWindowWatch::DestroyedWindowWatch(std::function<const QWidget*()> watch
 }
 
 DestroyedWindowWatch::~DestroyedWindowWatch()
+{
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeNativeEventFilter(filter_.get());
+    }
+}
+
+class FrameWatch::Filter : public QAbstractNativeEventFilter {
+public:
+    Filter(std::function<const QWidget*()> watched, std::function<void()> onStated)
+        : watched_(std::move(watched)), onStated_(std::move(onStated))
+    {
+        if (xcb_connection_t* connection = Connection()) {
+            frameExtents_ = Atom(connection, "_NET_FRAME_EXTENTS");
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t" || frameExtents_ == XCB_ATOM_NONE) {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
+        const QWidget* widget = watched_();
+        if (widget && changed->atom == frameExtents_ && changed->state == XCB_PROPERTY_NEW_VALUE &&
+            changed->window == static_cast<xcb_window_t>(widget->internalWinId())) {
+            onStated_();
+        }
+        return false;
+    }
+
+private:
+    std::function<const QWidget*()> watched_;
+    std::function<void()> onStated_;
+    xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
+};
+
+FrameWatch::FrameWatch(std::function<const QWidget*()> watched, std::function<void()> onStated)
+    : filter_(std::make_unique<Filter>(std::move(watched), std::move(onStated)))
+{
+    QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
+FrameWatch::~FrameWatch()
 {
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->removeNativeEventFilter(filter_.get());
