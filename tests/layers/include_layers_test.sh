@@ -19,6 +19,7 @@ declare -A allowed=(
     [$native/portable]="$native/native.h"
     [$native/posix]="$native/native.h"
     [$native/fontconfig]="$native/native.h"
+    [$native/portal]="$native/native.h"
     [$native/windows]="$native/native.h"
     [$native/wayland]="$native/native.h"
     [$native/xcb]="$native/native.h $native/xcb"

@@ -3,8 +3,9 @@
 # The real program as the desktops drawn with GTK start it (XDG_CURRENT_DESKTOP,
 # the session bus, a settings daemon): Qt's GTK theme, and GTK with it, is not
 # loaded, unless the user names it; Qt's own windows, the error box and a
-# field's context menu, are dark under a dark GTK_THEME and light otherwise,
-# their text legible either way.
+# field's context menu, are dark under a dark GTK_THEME, or where it names
+# none under the settings daemon's dark theme, and light otherwise, their text
+# legible either way.
 set -uo pipefail
 program=$(realpath "$1")
 here=$(dirname "$0")
@@ -56,16 +57,18 @@ reads_as() {  # reads_as PREFERENCE "BACKGROUND CONTRAST"
     fi
 }
 root=$(xwininfo -root | awk '/Window id:/{print $4}')
-for theme in Adwaita:dark Adwaita-dark Adwaita; do
-    preference=light
-    [[ $theme == *dark ]] && preference=dark
-    start_program XDG_CURRENT_DESKTOP=GNOME GTK_THEME=$theme
-    reject_text abc "under $theme" >/dev/null
+# The box's and the menu's colours in a program started with VARIABLE=VALUE...,
+# against PREFERENCE; WHEN ends the checks' names.
+check_preference() {  # check_preference PREFERENCE WHEN VARIABLE=VALUE...
+    local preference=$1 when=$2
+    shift 2
+    start_program XDG_CURRENT_DESKTOP=GNOME "$@"
+    reject_text abc "$when" >/dev/null
     # The message: right of the icon, in the box's upper half.
     read -r width height < <(xwininfo -id "$box" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
     sleep 0.3  # the box drawn
     message=$(/usr/bin/python3 "$here/colours_of.py" "$box" $((width * 35 / 100)) $((height / 10)) $((width * 6 / 10)) $((height * 3 / 10)))
-    check_command "error box $preference under GTK_THEME=$theme (background, contrast: $message)" reads_as "$preference" "$message"
+    check_command "error box $preference $when (background, contrast: $message)" reads_as "$preference" "$message"
     xdotool windowactivate --sync "$box" key Return
     window_gone "$box" 5
     # The menu opens right of and below the pointer: its first item's text
@@ -75,9 +78,21 @@ for theme in Adwaita:dark Adwaita-dark Adwaita; do
     xdotool mousemove --window "$window" "$x" "$y" click 3
     sleep 0.5  # the menu drawn
     item=$(/usr/bin/python3 "$here/colours_of.py" "$root" $((left + x + 30)) $((top + y + 4)) 80 18)
-    check_command "context menu $preference under GTK_THEME=$theme (background, contrast: $item)" reads_as "$preference" "$item"
+    check_command "context menu $preference $when (background, contrast: $item)" reads_as "$preference" "$item"
     xdotool key Escape
     stop_program
+}
+for theme in Adwaita:dark Adwaita-dark Adwaita; do
+    preference=light
+    [[ $theme == *dark ]] && preference=dark
+    check_preference "$preference" "under GTK_THEME=$theme" GTK_THEME=$theme
 done
+# The desktop's theme, as its settings daemon names it, where GTK_THEME names
+# none; GTK_THEME's before it.
+printf '%s\n' 'Net/ThemeName "Adwaita-dark"' >"$x_session_dir/xsettingsd.conf"
+kill -HUP $settings_daemon
+sleep 0.5
+check_preference dark "under the daemon's Net/ThemeName Adwaita-dark"
+check_preference light "under GTK_THEME=Adwaita and the daemon's Adwaita-dark" GTK_THEME=Adwaita
 
 report_checks

@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls/accessibility.h"
 #include "platform/ui/controls/colour_preference.h"
+#include "platform/ui/controls/desktop_settings.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
 #include "platform/ui/streaming/notify_event.h"
@@ -45,7 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
     // The stored window's look, whatever style the environment names; Qt's
     // own dialogs share it.
     setStyle(Native::StandardStyleName());
-    // The desktop's own preference is not read yet: GTK_THEME's alone.
+    // GTK_THEME's preference until the desktop's settings tell theirs, below.
     FollowColourPreference(std::nullopt);
     // Qt's own texts (the fields' context menu, the box's button) in the
     // user's language; the program's own texts are those stored.
@@ -60,6 +61,9 @@ TApplication::TApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QPixmap::fromImage(Graphics::XpmResource(QStringLiteral(":/MAINICON")))));
     // Closing the main form ends the program through Terminate, like every other way out.
     setQuitOnLastWindowClosed(false);
+    // The caret's blinking, the double-click interval and the light or dark
+    // preference, as the desktop sets them.
+    FollowDesktopSettings(this, [this](std::optional<bool> prefersDark) { FollowColourPreference(prefersDark); });
 }
 
 TApplication::~TApplication()

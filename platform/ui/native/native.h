@@ -170,6 +170,36 @@ void NameDesktopAgain();
 // the user's light or dark preference itself.
 [[nodiscard]] bool PlatformThemeGivesColours();
 
+// What the desktop says of the settings that Qt on its own does not follow.
+// Each is none where the desktop does not state it, which leaves Qt's own.
+struct DesktopSettings {
+    // The caret's whole on-and-off period, as Qt's cursorFlashTime; 0: the
+    // caret does not blink.
+    std::optional<int> cursorFlashTimeMs;
+    // The longest time between the two clicks of a double click.
+    std::optional<int> doubleClickIntervalMs;
+    // Whether the desktop's theme is a dark one (a theme named "...-dark").
+    std::optional<bool> prefersDark;
+
+    bool operator==(const DesktopSettings&) const = default;
+};
+
+// Calls `changed` at once with what the window system's settings daemon
+// says, and again whenever that changes: a new value, a daemon started late,
+// restarted or gone (then with nothing stated). For as long as `context`
+// lives, after the application object exists. On X11 from the XSETTINGS
+// manager (xcb/desktop_settings.cpp: gsd-xsettings, xfsettingsd,
+// xsettingsd...). False, and nothing called, where the window system has no
+// such daemon (Wayland, Windows: portable/desktop_settings.cpp).
+bool WatchDesktopSettings(QObject* context, std::function<void(const DesktopSettings&)> changed);
+
+// The same from the desktop portal (org.freedesktop.portal.Settings on the
+// session bus: GNOME's own keys, as GNOME's Wayland session serves them), asked
+// without waiting: `changed` is called when the answer comes, from the event
+// loop, and at each change the portal signals; never where no portal answers
+// (portal/settings.cpp; portable/portal_settings.cpp without Qt's D-Bus).
+void WatchPortalSettings(QObject* context, std::function<void(const DesktopSettings&)> changed);
+
 // Whether the connection to the display has broken: Qt warns just before it
 // ends the process then.
 [[nodiscard]] bool DisplayConnectionLost();
