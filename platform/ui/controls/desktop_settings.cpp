@@ -2,9 +2,6 @@
 #include "platform/ui/controls/desktop_settings.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -29,29 +26,19 @@ QString UserKdeGlobals()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kdeGlobals;
 }
 
-// Follows the user's kdeglobals. KDE writes it by replacing the file, which
-// ends the watch of the old one: the folder's watch sees the new one come, and
-// the file is watched again.
+// Follows the user's kdeglobals, written or replaced.
 class KdeGlobalsWatch : public QObject {
 public:
     KdeGlobalsWatch(QObject* context, std::function<void(const Native::DesktopSettings&)> changed)
-        : QObject(context), file_(UserKdeGlobals()), changed_(std::move(changed))
+        : QObject(context), changed_(std::move(changed))
     {
-        connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &KdeGlobalsWatch::Read);
-        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &KdeGlobalsWatch::Read);
+        Native::WatchFile(this, UserKdeGlobals(), [this] { Read(); });
         Read();
     }
 
 private:
     void Read()
     {
-        if (!watcher_.files().contains(file_) && QFileInfo::exists(file_)) {
-            watcher_.addPath(file_);
-        }
-        const QString folder = QFileInfo(file_).absolutePath();
-        if (!watcher_.directories().contains(folder) && QFileInfo(folder).isDir()) {
-            watcher_.addPath(folder);
-        }
         // The system's files first, the user's last, which overrides them.
         QStringList files = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, kdeGlobals);
         std::reverse(files.begin(), files.end());
@@ -63,9 +50,7 @@ private:
         }
     }
 
-    QString file_;
     std::function<void(const Native::DesktopSettings&)> changed_;
-    QFileSystemWatcher watcher_;
     Native::DesktopSettings last_;
     bool applied_ = false;
 };

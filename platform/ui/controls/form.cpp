@@ -76,7 +76,8 @@ TForm::TForm()
 //   FrameAsked     first shown:
 //     -> Owned         the frame told in time: mapped at its final size
 //     -> ShownUnframed not told: mapped with the guess
-//   ShownUnframed  the window manager frames it (Qt's frame margins change):
+//   ShownUnframed  the window manager frames it (states the frame, or Qt's
+//                  frame margins change):
 //     -> Owned         the client area fitted inside the stored frame, once,
 //                      if the window is still at the size it was shown at in
 //                      the normal state; left as it is if the window manager
@@ -241,13 +242,13 @@ void TForm::FitOnceFramed()
         return;
     }
     const QRect frame = PlacedFrame(bounds_);
-    const QRect client = ClientArea(frame);
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto device = [ratio](int side) { return static_cast<int>(std::lround(side * ratio)); };
-    if (!Native::AskForClientArea(*windowHandle(),
-                                  {device(client.x()), device(client.y()), device(client.width()), device(client.height())},
-                                  FrameInDevicePixels(*windowHandle()))) {
-        setGeometry(client);
+    const QMargins margins = FrameInDevicePixels(*windowHandle());
+    const QRect client =
+        QRect(device(frame.x()), device(frame.y()), device(frame.width()), device(frame.height())).marginsRemoved(margins);
+    if (!Native::AskForClientArea(*windowHandle(), client, margins)) {
+        setGeometry(ClientArea(frame));
         PlaceWindowRectangle(frame);
     }
 }

@@ -141,6 +141,12 @@ private:
 // at once (portable/clipboard.cpp). Not called once `context` is gone.
 void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<void(const QString&)> done);
 
+// Calls `changed` whenever the file at `path` is written, replaced or made,
+// for as long as `context` lives: a desktop's own settings file, such as
+// Plasma's kdeglobals (posix/file_watch.cpp). Nothing on Windows, where no
+// such desktop runs (windows/file_watch.cpp).
+void WatchFile(QObject* context, const QString& path, std::function<void()> changed);
+
 // Has Qt draw the windows in shared memory, as it does on X11: on Wayland a
 // Qt before 6.8 would load an OpenGL driver for them (Mesa's, with LLVM: some
 // 50 MiB) that nothing here draws with. Before the application object exists,
