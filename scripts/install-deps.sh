@@ -39,6 +39,9 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # GNOME's and KDE's window managers (KWin with its usual frame), a
         # tiling one, and the session bus of each test's session
         mutter kwin-x11 kwin-style-breeze i3-wm dbus-daemon dbus-bin
+        # a tiling Wayland compositor, its output's pixels taken, and typed
+        # input through its virtual keyboard
+        sway grim wtype
         # a style the environment may name, which must not change the window;
         # the accessibility bus and what a screen reader reads through it; the
         # tests' own misbehaving clipboard owner and window manager

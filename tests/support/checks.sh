@@ -48,6 +48,19 @@ check_command() {  # check_command NAME COMMAND...
 }
 
 # The closing line; succeeds only when no check failed.
+# What COMMAND prints once it prints EXPECTED, asked again for up to 5 s; its
+# last answer when it never does: settled EXPECTED COMMAND...
+settled() {
+    local expected=$1 answer=""
+    shift
+    for _ in $(seq 100); do
+        answer=$("$@")
+        [ "$answer" = "$expected" ] && break
+        sleep 0.05
+    done
+    echo "$answer"
+}
+
 report_checks() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]

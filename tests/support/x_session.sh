@@ -158,19 +158,6 @@ wait_for_program() {
     fi
 }
 
-# What COMMAND prints once it prints EXPECTED, asked again for up to 5 s; its
-# last answer when it never does: settled EXPECTED COMMAND...
-settled() {
-    local expected=$1 answer=""
-    shift
-    for _ in $(seq 100); do
-        answer=$("$@")
-        [ "$answer" = "$expected" ] && break
-        sleep 0.05
-    done
-    echo "$answer"
-}
-
 # The outer frame of the window $window once the window manager has framed it
 # and the program has fitted it to EXPECTED (up to 5 s): settled_frame EXPECTED.
 settled_frame() {
