@@ -16,7 +16,7 @@ export XDG_RUNTIME_DIR=$runtime
 cleanup() {
     kill "${app:-}" "${second:-}" "${sway:-}" "${bus:-}" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$runtime"
+    rm -rf "$runtime" "${sway_runtime:-}"
 }
 trap cleanup EXIT
 
@@ -34,22 +34,29 @@ output HEADLESS-1 resolution 1024x768
 default_border normal
 xwayland disable
 EOF
-# Sway refuses to run as root: as root it runs in a user namespace of its own,
-# where it is not.
+# Sway refuses to run as root: as root it runs as nobody (a user namespace
+# would not do in a chroot, where none can be made), in a runtime folder of
+# its own, whose display the others name by its path.
 as_user=()
-[ "$(id -u)" -eq 0 ] && as_user=(unshare --user --map-user=1000)
-WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-    "${as_user[@]}" sway -c "$runtime/config" >"$runtime/sway.log" 2>&1 &
+sway_runtime=$runtime
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    sway_runtime=$(mktemp -d)
+    chmod 700 "$sway_runtime" && chown nobody:nogroup "$sway_runtime"
+    cp "$runtime/config" "$sway_runtime/config"
+fi
+XDG_RUNTIME_DIR=$sway_runtime WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    "${as_user[@]}" sway -c "$sway_runtime/config" >"$runtime/sway.log" 2>&1 &
 sway=$!
 for _ in $(seq 200); do
-    SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
-    [ -n "$SWAYSOCK" ] && [ -S "$runtime/wayland-1" ] && swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1 && break
+    SWAYSOCK=$(ls "$sway_runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+    [ -n "$SWAYSOCK" ] && [ -S "$sway_runtime/wayland-1" ] && swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1 && break
     kill -0 "$sway" 2>/dev/null || break
     sleep 0.05
 done
 export SWAYSOCK
 swaymsg -t get_version >/dev/null 2>&1 || { echo "FAILED: sway did not start: $(cat "$runtime/sway.log")"; exit 1; }
-export WAYLAND_DISPLAY=wayland-1
+export WAYLAND_DISPLAY=$sway_runtime/wayland-1
 
 # A window of process PID in sway's tree, as "x,y wxh": its tile (rect) or
 # its surface on the output (the tile less its border).
