@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "calculation/calculation.h"
+#include "platform/ui/controls/announcement.h"
 #include "platform/ui/controls/application.h"
 
 TForm1* Form1 = nullptr;
@@ -20,4 +21,6 @@ void TForm1::Button1Click(QObject*)
     Edit5->SetText(QString::fromStdString(result.term));
     Edit6->SetText(QString::fromStdString(result.nextTerm));
     Edit7->SetText(QString::fromStdString(result.gcd));
+    // The results lie away from the focus, which stays on Calcola.
+    Announce(*this, SpokenFields({Edit5, Edit6, Edit7}));
 }

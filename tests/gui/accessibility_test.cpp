@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: each field by its label's caption without
 // the "=", each button by its caption, every caption as a text of its own,
-// the window as a frame by its caption, the error box by its message, once.
+// the window as a frame by its caption, the error box by its message, once;
+// the results of Calcola, once, as a notification that draws nothing.
 #include "gui_support.h"
+
+#include "platform/ui/controls/announcement.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -83,6 +88,93 @@ TEST(Accessibility, TheErrorBoxAnnouncesItsMessage)
     // Once: a description that repeats the text is read after it.
     EXPECT_EQ(boxes[0].accessibleDescription, "");
     EXPECT_EQ(boxes[0].accessibleNames.count(ConversionReport("abc")), 1);
+}
+
+// The widgets that came into view while `action` ran: Qt tells screen readers
+// of each as it does (the offscreen platform has no bridge to watch).
+class ShowWatch : public QObject {
+public:
+    ShowWatch() { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    ShowWatch(const ShowWatch&) = delete;
+    ShowWatch& operator=(const ShowWatch&) = delete;
+
+    QObjectList shown;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            shown.append(watched);  // compared, never followed: the box's parts are gone after
+        }
+        return false;
+    }
+};
+
+QObjectList ShownDuring(const std::function<void()>& action)
+{
+    const ShowWatch watch;
+    action();
+    return watch.shown;
+}
+
+// The form as drawn with the result fields (n normalised among them) blanked.
+QImage WithoutResults(TForm1& form)
+{
+    QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const QWidget* field : {form.Edit4, form.Edit5, form.Edit6, form.Edit7}) {
+        painter.fillRect(QRect(field->mapTo(&form, QPoint()), field->size()), Qt::black);
+    }
+    return image;
+}
+
+TEST(Accessibility, CalcolaAnnouncesTheResultsByTheirNames)
+{
+    struct Case { const char* n; const char* term; };
+    for (const auto [n, term] : {Case{"20", nullptr}, Case{"100", "Troppo grande"}}) {
+        SCOPED_TRACE(n);
+        const auto form = ShowNewForm();
+        SetInputs(*form, "2", "0", "1", n);
+        form->Button1->setFocus();
+        const QImage before = WithoutResults(*form);
+        for (int press = 1; press <= 2; ++press) {  // the same results again are read again
+            const QObjectList shown = ShownDuring([&] { QTest::keyClick(form->Button1, Qt::Key_Return); });
+            const std::vector<QString> fields = FieldTexts(*form);
+            if (term) {
+                EXPECT_EQ(fields[4], term);
+            }
+            const auto announcements = form->findChildren<Announcement*>();
+            ASSERT_EQ(announcements.size(), 1);
+            EXPECT_EQ(shown.count(announcements[0]), 1) << press;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(announcements[0]);
+            EXPECT_EQ(read->role(), QAccessible::Notification);
+            EXPECT_EQ(read->text(QAccessible::Name), "F(n) " + fields[4] + ", F(n+1) " + fields[5] +
+                                                         ", Mcd(F(n),F(n+1)) " + fields[6]);
+            EXPECT_FALSE(read->state().invisible);
+            // Nothing for a sighted user: the focus stays, not a pixel but the results changes.
+            EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+            EXPECT_EQ(announcements[0]->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(WithoutResults(*form), before);
+        }
+    }
+}
+
+TEST(Accessibility, ARejectedTextAnnouncesNothingButTheBox)
+{
+    const auto form = ShowNewForm();
+    SetInputs(*form, "2", "0", "1", "20");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const auto announcements = form->findChildren<Announcement*>();
+    ASSERT_EQ(announcements.size(), 1);
+    const QString results = QAccessible::queryAccessibleInterface(announcements[0])->text(QAccessible::Name);
+    form->Edit1->SetText("abc");
+    QObjectList shown;
+    const auto boxes = CloseBoxesDuring([&] {
+        shown = ShownDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+    });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(shown.count(announcements[0]), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcements[0])->text(QAccessible::Name), results);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/controls/accessibility.h"
 
+#include "platform/ui/controls/announcement.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/form.h"
 #include "platform/ui/controls/label.h"
@@ -46,6 +47,9 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object)
     }
     if (auto* box = qobject_cast<ErrorBox*>(object)) {
         return new QAccessibleWidget(box, QAccessible::AlertMessage);  // named by its caption, read by its text
+    }
+    if (auto* announcement = qobject_cast<Announcement*>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);  // read by its name
     }
     return nullptr;
 }
