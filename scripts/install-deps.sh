@@ -43,9 +43,10 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # input through its virtual keyboard
         sway grim wtype
         # a style the environment may name, which must not change the window;
-        # the accessibility bus and what a screen reader reads through it; the
-        # tests' own misbehaving clipboard owner and window manager
-        adwaita-qt6 at-spi2-core python3-pyatspi python3-xlib
+        # the accessibility bus, what a screen reader reads through it and a
+        # screen reader itself; the tests' own misbehaving clipboard owner and
+        # window manager
+        adwaita-qt6 at-spi2-core python3-pyatspi orca python3-xlib
         # Qt's GTK theme, which GNOME's and XFCE's sessions would load, and a
         # desktop's settings daemon, for the sessions of the tests and benchmarks
         qt6-gtk-platformtheme xsettingsd

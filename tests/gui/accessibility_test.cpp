@@ -154,7 +154,7 @@ TEST(Accessibility, CalcolaAnnouncesTheResultsByTheirNames)
             // Nothing for a sighted user: the focus stays, not a pixel but the results changes.
             EXPECT_EQ(QApplication::focusWidget(), form->Button1);
             EXPECT_EQ(announcements[0]->focusPolicy(), Qt::NoFocus);
-            EXPECT_EQ(WithoutResults(*form), before);
+            EXPECT_TRUE(WithoutResults(*form) == before) << "pixels other than the results changed";
         }
     }
 }
