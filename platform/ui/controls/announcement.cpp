@@ -32,11 +32,11 @@ void Announce(QWidget& control, const QString& text)
     announcement->Announce(text);
 }
 
-QString SpokenFields(std::initializer_list<const QWidget*> fields)
+QString SpokenFields(std::initializer_list<QWidget*> fields)
 {
     QStringList spoken;
-    for (const QWidget* field : fields) {
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(field));
+    for (QWidget* field : fields) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
         spoken << read->text(QAccessible::Name) + QLatin1Char(' ') + read->text(QAccessible::Value);
     }
     return spoken.join(QStringLiteral(", "));

@@ -25,4 +25,4 @@ void Announce(QWidget& control, const QString& text);
 
 // "name value, name value": each field as a screen reader names it (its
 // label's caption) with what it shows.
-QString SpokenFields(std::initializer_list<const QWidget*> fields);
+QString SpokenFields(std::initializer_list<QWidget*> fields);
