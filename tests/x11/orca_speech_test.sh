@@ -16,7 +16,14 @@ trap '[ -n "${app:-}" ] && kill "$app" 2>/dev/null; [ -n "${orca:-}" ] && kill "
 export HOME=$x_session_dir/home
 mkdir "$HOME"
 log=$x_session_dir/orca.log
-orca --replace -d speech -d braille --debug-file "$log" >"$x_session_dir/orca.out" 2>&1 &
+# Orca runs once a user: its --replace would end the user's own screen
+# reader, wherever it runs, and without it Orca will not start beside one.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "FAILED: an Orca of this user's runs already (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' '))," \
+        "beside which the test's cannot start"
+    exit 1
+fi
+orca -d speech -d braille --debug-file "$log" >"$x_session_dir/orca.out" 2>&1 &
 orca=$!
 for _ in $(seq 200); do
     grep -q "Startup complete" "$log" 2>/dev/null && break
