@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <map>
@@ -177,6 +178,41 @@ TEST(QtWindows, AScrollBarsContextMenuIsDrawnWholeInTheLanguage)
     StockWindow stock;
     const SeenMenu stockMenu = MenuOpenedBy(*stock.bar, {5, 5});
     EXPECT_EQ(DifferingPixels(menu.image, stockMenu.image), 0);
+}
+
+struct SeenTip {
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QImage image;
+};
+
+// The tip that Qt shows for `widget`, and gone again.
+SeenTip TipShownFor(QWidget& widget, const QString& text)
+{
+    QToolTip::showText(widget.mapToGlobal(QPoint(5, 5)), text, &widget);
+    SeenTip seen;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible()) {
+            seen = {window->layoutDirection(), window->grab().toImage()};
+        }
+    }
+    QToolTip::hideText();
+    QTest::qWait(1);  // deleted: the next tip is a window of its own
+    EXPECT_FALSE(seen.image.isNull()) << "no tip shown";
+    return seen;
+}
+
+// No control of the stored form has a tip; one that Qt showed for a control
+// would be Qt's own window, in the language's direction.
+TEST(QtWindows, ATipForAControlIsInTheLanguage)
+{
+    const auto form = ShowNewForm();
+    const QString text = QStringLiteral("\u05D0\u05D1\u05D2 Ctrl+Z \u0639\u0631\u0628\u064A\nF(n)");
+    const SeenTip tip = TipShownFor(*form->Edit1, text);
+    EXPECT_EQ(tip.direction, QApplication::layoutDirection());
+
+    StockWindow stock;
+    const SeenTip stockTip = TipShownFor(*stock.field, text);
+    EXPECT_EQ(DifferingPixels(tip.image, stockTip.image), 0);
 }
 
 // The box's icon on the reading side, its message beside it; with the form
