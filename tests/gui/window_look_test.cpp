@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -361,14 +360,13 @@ QImage Settled(const TForm1& form)
 
 // Qt's translation for a right-to-left language (ctest runs this under
 // LANG=he_IL.UTF-8) turns the application right to left: the window stays
-// the stored one, pixel for pixel, and only Qt's own windows follow.
+// the stored one, pixel for pixel, and only Qt's own windows follow (see
+// qt_windows_test.cpp).
 TEST(RightToLeft, TheWindowIsTheStoredOne)
 {
     ASSERT_EQ(QApplication::layoutDirection(), Qt::RightToLeft)
         << "no right-to-left translation of Qt's for " << QLocale().name().toStdString();
     const auto form = ShowNewForm();
-    const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
-    EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
     const QImage underTheLanguage = Settled(*form);
 
     QApplication::setLayoutDirection(Qt::LeftToRight);
