@@ -67,7 +67,9 @@ void TButton::paintEvent(QPaintEvent*)
     // its light colours under a dark palette, whose text is light too.
     QStyleOptionButton unfocused = option;
     unfocused.features &= ~QStyleOptionButton::DefaultButton;
+    // In logical pixels: the face's colours, not its sharpness, are wanted.
     QImage face(size(), QImage::Format_RGB32);
+    // Beyond the bevel, what the surface below fills itself with: the form's Color.
     const QWidget* surface = parentWidget();
     const QColor around = surface ? surface->palette().color(surface->backgroundRole()) : palette().color(QPalette::Window);
     face.fill(around);
