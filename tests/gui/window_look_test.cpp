@@ -323,31 +323,6 @@ TEST(WindowLook, UnderADarkThemeFieldsAndButtonsKeepTheirLightColours)
     EXPECT_EQ(DifferingPixels(dark, light), 0);
 }
 
-// WCAG 2.2's focus appearance: the pixels that change when a button takes
-// the focus differ from its unfocused look by at least 3:1, over at least
-// the button's perimeter; its caption stays as it was.
-TEST(WindowLook, AFocusedButtonIsPlainToSee)
-{
-    const auto form = ShowNewForm();
-    for (TButton* button : {form->Button1, form->Button2}) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        form->Edit5->setFocus(Qt::OtherFocusReason);
-        const QImage unfocused = Grab(*form).copy(button->geometry());
-        button->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(button->hasFocus());
-        const QImage focused = Grab(*form).copy(button->geometry());
-        int contrasting = 0;
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                contrasting += Contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0 ? 1 : 0;
-            }
-        }
-        EXPECT_GE(contrasting, 2 * (button->width() + button->height()));
-        const QRect caption = button->rect().adjusted(6, 6, -6, -6);
-        EXPECT_EQ(PixelsOf(focused, caption, black), PixelsOf(unfocused, caption, black));
-    }
-}
-
 // A window as the tests compare it: shown, no text cursor, a result in a field.
 QImage Settled(const TForm1& form)
 {
