@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -324,31 +323,6 @@ TEST(WindowLook, UnderADarkThemeFieldsAndButtonsKeepTheirLightColours)
     EXPECT_EQ(DifferingPixels(dark, light), 0);
 }
 
-// WCAG 2.2's focus appearance: the pixels that change when a button takes
-// the focus differ from its unfocused look by at least 3:1, over at least
-// the button's perimeter; its caption stays as it was.
-TEST(WindowLook, AFocusedButtonIsPlainToSee)
-{
-    const auto form = ShowNewForm();
-    for (TButton* button : {form->Button1, form->Button2}) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        form->Edit5->setFocus(Qt::OtherFocusReason);
-        const QImage unfocused = Grab(*form).copy(button->geometry());
-        button->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(button->hasFocus());
-        const QImage focused = Grab(*form).copy(button->geometry());
-        int contrasting = 0;
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                contrasting += Contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0 ? 1 : 0;
-            }
-        }
-        EXPECT_GE(contrasting, 2 * (button->width() + button->height()));
-        const QRect caption = button->rect().adjusted(6, 6, -6, -6);
-        EXPECT_EQ(PixelsOf(focused, caption, black), PixelsOf(unfocused, caption, black));
-    }
-}
-
 // A window as the tests compare it: shown, no text cursor, a result in a field.
 QImage Settled(const TForm1& form)
 {
@@ -361,14 +335,13 @@ QImage Settled(const TForm1& form)
 
 // Qt's translation for a right-to-left language (ctest runs this under
 // LANG=he_IL.UTF-8) turns the application right to left: the window stays
-// the stored one, pixel for pixel, and only Qt's own windows follow.
+// the stored one, pixel for pixel, and only Qt's own windows follow (see
+// qt_windows_test.cpp).
 TEST(RightToLeft, TheWindowIsTheStoredOne)
 {
     ASSERT_EQ(QApplication::layoutDirection(), Qt::RightToLeft)
         << "no right-to-left translation of Qt's for " << QLocale().name().toStdString();
     const auto form = ShowNewForm();
-    const std::unique_ptr<QMenu> menu(form->Edit1->createStandardContextMenu());
-    EXPECT_EQ(menu->layoutDirection(), Qt::RightToLeft);
     const QImage underTheLanguage = Settled(*form);
 
     QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -6,6 +6,7 @@
 #include "platform/ui/controls/desktop_settings.h"
 #include "platform/ui/controls/error_box.h"
 #include "platform/ui/controls/graphics.h"
+#include "platform/ui/controls/menu_direction.h"
 #include "platform/ui/streaming/notify_event.h"
 
 #include <QFileInfo>
@@ -54,6 +55,7 @@ TApplication::TApplication(int& argc, char** argv)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
+    KeepMenusInTheLanguagesDirection(*this);
     TNotifyEvent::SetErrorHandler([this](const std::exception& error) { HandleException(error); });
     InstallAccessibleControls();
     title_ = TitleFromExecutable(applicationFilePath());

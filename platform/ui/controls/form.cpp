@@ -56,7 +56,8 @@ TForm::TForm()
     RegisterStandardControls();
     // A form stored left to right stays so when Qt's translation for the
     // user's language (Hebrew, Arabic) turns the application right to left;
-    // the windows of Qt's own (a field's context menu) follow the language.
+    // the windows of Qt's own (a field's context menu: see
+    // KeepMenusInTheLanguagesDirection) follow the language.
     setLayoutDirection(Qt::LeftToRight);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);  // only the controls are in the tab order
