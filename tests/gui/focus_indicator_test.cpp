@@ -5,6 +5,7 @@
 // caption.
 #include "gui_support.h"
 
+#include "platform/ui/controls/focus_colour.h"
 #include "platform/ui/controls/graphics.h"
 
 #include <gtest/gtest.h>
@@ -130,21 +131,6 @@ Indicator Measure(const Looks& looks, std::vector<QPoint> pixels, const std::vec
     return indicator;
 }
 
-// The outermost ring of `box`.
-std::vector<QPoint> Ring(const QRect& box)
-{
-    std::vector<QPoint> ring;
-    for (int x = box.left(); x <= box.right(); ++x) {
-        ring.emplace_back(x, box.top());
-        ring.emplace_back(x, box.bottom());
-    }
-    for (int y = box.top() + 1; y < box.bottom(); ++y) {
-        ring.emplace_back(box.left(), y);
-        ring.emplace_back(box.right(), y);
-    }
-    return ring;
-}
-
 // Where TButton draws its focus: a frame on the button's edge and, three
 // pixels in, every other pixel of a rectangle, its corners left out.
 struct ButtonFocus {
@@ -155,9 +141,9 @@ struct ButtonFocus {
 
 ButtonFocus DesignedFocus(const QRect& button)
 {
-    ButtonFocus focus{Ring(button), {}, {}};
+    ButtonFocus focus{RingOf(button), {}, {}};
     const QRect dotted = button.adjusted(3, 3, -3, -3);
-    for (const QPoint& point : Ring(dotted)) {
+    for (const QPoint& point : RingOf(dotted)) {
         const bool dot = (point.x() - dotted.left() + point.y() - dotted.top()) % 2 == 1;
         (dot ? focus.dots : focus.betweenDots).push_back(point);
     }
