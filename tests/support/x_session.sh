@@ -2,9 +2,10 @@
 # Sourced: a private X server (Xvfb) with a window manager (openbox) on it.
 # start_x_session [WIDTHxHEIGHT] sets DISPLAY; stop_x_session ends both.
 # X_SESSION_WM names the window manager: openbox (the default), mutter
-# (GNOME's), kwin (KDE's), xfwm4 (Xfce's, which the scripts do not install),
-# or odd-MODE (the test suite's own, tests/x11/odd_window_manager.py). The
+# (GNOME's), kwin (KDE's), i3 (a tiling one), xfwm4 (Xfce's, which the
+# scripts do not install), or odd-MODE (the test suite's own, tests/x11/odd_window_manager.py). The
 # session has a session bus of its own, DBUS_SESSION_BUS_ADDRESS.
+source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -13,17 +14,9 @@ start_x_session() {
         export XDG_RUNTIME_DIR=$x_session_dir/runtime
         mkdir -m 700 "$XDG_RUNTIME_DIR"
     fi
-    # One session bus for the window manager and the programs it frames, as a
-    # desktop has; without one, each program would start a bus of its own
-    # (D-Bus's autolaunch) that outlives it.
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$x_session_dir/bus" >/dev/null 2>&1 &
-    x_session_bus=$!
-    for _ in $(seq 200); do
-        [ -s "$x_session_dir/bus" ] && break
-        sleep 0.02
-    done
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x_session_dir/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    # One session bus for the window manager and the programs it frames.
+    start_session_bus "$x_session_dir"
+    x_session_bus=$session_bus_pid
     # Again when one of the two ends at once: with many servers starting side by
     # side, a new one has now and then gone again before openbox reached it.
     local attempt

@@ -9,6 +9,7 @@
 set -uo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/session_bus.sh"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -20,14 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" >/dev/null 2>&1 &
-bus=$!
-for _ in $(seq 200); do
-    [ -s "$runtime/bus" ] && break
-    sleep 0.02
-done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$runtime/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus "$runtime"
+bus=$session_bus_pid
 
 cat >"$runtime/config" <<'EOF'
 output HEADLESS-1 resolution 1024x768
