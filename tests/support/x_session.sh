@@ -102,9 +102,22 @@ window_manager_name() {
     [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p' | tr '[:upper:]' '[:lower:]'
 }
 
+# The window manager first, and gone, before its X server: KWin, losing its
+# display, takes that for a crash and starts itself again a second later,
+# outside the session, where it frames the windows of whichever session's X
+# server has taken the same display number by then.
 end_x_processes() {
-    kill ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
-    wait ${x_session_wm:-} ${x_session_xvfb:-} 2>/dev/null || true
+    if [ -n "${x_session_wm:-}" ]; then
+        kill "$x_session_wm" 2>/dev/null
+        for _ in $(seq 100); do
+            kill -0 "$x_session_wm" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$x_session_wm" 2>/dev/null
+        wait "$x_session_wm" 2>/dev/null
+    fi
+    kill ${x_session_xvfb:-} 2>/dev/null || true
+    wait ${x_session_xvfb:-} 2>/dev/null || true
 }
 
 stop_x_session() {
