@@ -2,26 +2,25 @@
 # What a desktop needs besides the executable: the desktop entry, the icon in
 # the hicolor theme at 32 px and larger, and the AppStream metainfo. Included
 # by app/, whose executable it installs.
-set(screenshot_url "")
-if(METALLICHE_HOMEPAGE_URL)
+set(METALLICHE_SCREENSHOT_URL "" CACHE STRING
+    "Where docs/screenshot.png is published, for the metainfo (empty: screenshot.png on the home page, if any)")
+set(screenshot_url "${METALLICHE_SCREENSHOT_URL}")
+if(NOT screenshot_url AND METALLICHE_HOMEPAGE_URL)
     set(screenshot_url "${METALLICHE_HOMEPAGE_URL}/screenshot.png")
 endif()
-set(METALLICHE_SCREENSHOT_URL "${screenshot_url}" CACHE STRING
-    "Where docs/screenshot.png is published, for the metainfo (none when empty)")
 # Only the addresses that exist: the home page and the screenshot, each where
-# it is configured; the source archive is named whatever else there is.
+# it is configured; the description names the source archive whatever else
+# there is (an address in its text is refused by the validator).
 set(METALLICHE_METAINFO_URLS "")
-set(METALLICHE_HOMEPAGE_SENTENCE "")
 if(METALLICHE_HOMEPAGE_URL)
     string(APPEND METALLICHE_METAINFO_URLS "  <url type=\"homepage\">${METALLICHE_HOMEPAGE_URL}</url>\n")
-    set(METALLICHE_HOMEPAGE_SENTENCE " e su ${METALLICHE_HOMEPAGE_URL}")
 endif()
-if(METALLICHE_SCREENSHOT_URL)
+if(screenshot_url)
     string(APPEND METALLICHE_METAINFO_URLS [=[
   <screenshots>
     <screenshot type="default">
       <caption>La finestra dopo p=2, F(0)=0, F(1)=1, n=20</caption>
-      <image>]=] "${METALLICHE_SCREENSHOT_URL}" [=[</image>
+      <image>]=] "${screenshot_url}" [=[</image>
     </screenshot>
   </screenshots>
 ]=])
