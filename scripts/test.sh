@@ -79,8 +79,8 @@ else
     step "set-up" scripts/install-deps.sh test
 fi
 
-# Each build's configure, build and tests (CMakePresets.json), as many tests
-# at once as there are cores.
+# Each build's configure, build and tests (the steps of its workflow in
+# CMakePresets.json), as many tests at once as there are cores.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 for preset in release asan fuzz; do
     chosen "$preset" || continue
@@ -88,6 +88,11 @@ for preset in release asan fuzz; do
     step "$preset: build" cmake --build --preset "$preset"
     step "$preset: test" --tests "build/$preset" ctest --preset "$preset"
 done
+# The release's Debian package and source archive, beside each other.
+if chosen release; then
+    step "release: package" cpack --preset release
+    step "release: source archive" cmake --build --preset release-source
+fi
 
 # The Windows build: Qt for Windows built once into a cache, the program and
 # its tests cross-built, the tests under Wine, the zip and the installer.
