@@ -30,6 +30,14 @@ declare -A allowed=(
 )
 core="sequence platform/runtime calculation"
 
+# Every room of the seam has its line, so that a new one is checked too.
+for room in "$native"/*/; do
+    room=${room%/}
+    listed=no
+    [[ -v allowed[$room] ]] && listed=yes
+    check_equal "$room is listed" yes "$listed"
+done
+
 for folder in "${!allowed[@]}"; do
     while IFS=: read -r file included; do
         ok=no
