@@ -108,13 +108,13 @@ window_manager_name() {
 # server has taken the same display number by then.
 end_x_processes() {
     if [ -n "${x_session_wm:-}" ]; then
-        kill "$x_session_wm" 2>/dev/null
+        kill "$x_session_wm" 2>/dev/null || true
         for _ in $(seq 100); do
             kill -0 "$x_session_wm" 2>/dev/null || break
             sleep 0.05
         done
-        kill -KILL "$x_session_wm" 2>/dev/null
-        wait "$x_session_wm" 2>/dev/null
+        kill -KILL "$x_session_wm" 2>/dev/null || true
+        wait "$x_session_wm" 2>/dev/null || true
     fi
     kill ${x_session_xvfb:-} 2>/dev/null || true
     wait ${x_session_xvfb:-} 2>/dev/null || true
