@@ -32,7 +32,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace {
