@@ -34,6 +34,12 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/metalliche.rc.in metalliche.rc @ONLY)
 target_sources(metalliche PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc PROPERTIES OBJECT_DEPENDS "${icon_file};${manifest_file}")
 
+# First of the install: the release's time (packaging/release_time.cmake),
+# which strip then writes into the PE headers of the executable and the DLLs
+# instead of the time it runs.
+if(DEFINED METALLICHE_RELEASE_TIME)
+    install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${METALLICHE_RELEASE_TIME})")
+endif()
 # What the zip holds, laid out as Qt finds it beside the executable: the
 # platform and style plugins, every DLL that they and the executable import
 # but Windows' own (Qt's libraries, the compiler's runtime, and what a Qt
