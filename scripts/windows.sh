@@ -4,8 +4,9 @@
 # compiler and Wine; builds Qt for Windows from Debian's own source package of
 # the Qt this system has, once, into a cache folder that later runs reuse;
 # cross-builds the program and its tests; runs the tests under Wine; makes
-# build/windows-cross/metalliche-VERSION-win64.zip and the installer beside it
-# (.exe); checks that a second build makes the same packages; and tries both under
+# build/windows-cross/metalliche-VERSION-win64.zip, the installer beside it
+# (.exe) and the source archive of the commit (metalliche-VERSION.tar.gz);
+# checks that a second build makes the same packages; and tries both under
 # Wine as a user would.
 #   scripts/windows.sh            everything
 #   METALLICHE_CACHE=DIR ...      the cache folder (~/.cache/metalliche)
@@ -124,6 +125,9 @@ trap 'wineserver --kill; rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$source/$zip")
 echo "== what the zip holds"
 bash tests/wine/package_test.sh "$zip"
+# The release's source, beside the packages that name it.
+archive=build/windows-cross/metalliche-$version.tar.gz
+cmake --build build/windows-cross --target source_archive >/dev/null
 echo "== the packages, built again elsewhere"
 bash tests/wine/reproducible_test.sh build/windows-cross
 echo "== the program from the zip, under Wine"
@@ -131,4 +135,4 @@ bash tests/wine/real_window_test.sh "$unpacked/$package/metalliche.exe" wine
 # The installer, into a fresh prefix of its own.
 echo "== the installer, under Wine"
 bash tests/wine/installer_test.sh "$installer"
-echo "== $zip: $(du -h "$zip" | cut -f1); $installer: $(du -h "$installer" | cut -f1)"
+echo "== $zip: $(du -h "$zip" | cut -f1); $installer: $(du -h "$installer" | cut -f1); $archive: $(du -h "$archive" | cut -f1)"

@@ -4,6 +4,11 @@
 # carry the licences and notices of everything shipped, and say where the
 # source is.
 
+# The home page, where one is configured.
+set(home_page_line "")
+if(METALLICHE_HOMEPAGE_URL)
+    set(home_page_line "\nIts home page: ${METALLICHE_HOMEPAGE_URL}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 configure_file(${PROJECT_SOURCE_DIR}/COPYING COPYING.txt COPYONLY)
@@ -62,6 +67,7 @@ if(METALLICHE_MAKENSIS)
     set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
     set(CPACK_NSIS_URL_INFO_ABOUT "${METALLICHE_HOMEPAGE_URL}")
+    set(CPACK_METALLICHE_SOURCE_ARCHIVE ${METALLICHE_SOURCE_ARCHIVE})
     # The lists of files, in the order of their names.
     set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_files.cmake)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, as a user has it: installed silently (/S)
 # into a fresh prefix, for the user alone, with a Start-menu shortcut and the
-# entry that Settings lists; the installed program through the real-window
+# entry that Settings lists and where the source is; the installed program through the real-window
 # test; uninstalled silently, and nothing of it left behind.
 #   installer_test.sh INSTALLER.exe
 set -uo pipefail
@@ -39,6 +39,8 @@ check_equal "the name Settings lists" "Successioni metalliche" "$(registered Dis
 check_equal "its version" "1.0.0" "$(registered DisplayVersion)"
 uninstaller=$(winepath -w "$folder/Uninstall.exe" 2>/dev/null)
 check_equal "its silent uninstall" "\"$uninstaller\" /S" "$(registered QuietUninstallString)"
+check_equal "where its source is" "Its source: metalliche-1.0.0.tar.gz, published beside this installer." "$(registered Comments)"
+check_equal "no home page, none being configured" "" "$(registered URLInfoAbout)"
 
 # 2. The installed program, run where it was installed.
 bash "$(dirname "$0")/real_window_test.sh" "$folder/metalliche.exe" wine
