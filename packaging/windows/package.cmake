@@ -68,7 +68,8 @@ if(METALLICHE_MAKENSIS)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
     set(CPACK_NSIS_URL_INFO_ABOUT "${METALLICHE_HOMEPAGE_URL}")
     set(CPACK_METALLICHE_SOURCE_ARCHIVE ${METALLICHE_SOURCE_ARCHIVE})
-    # The lists of files, in the order of their names.
+    set(CPACK_METALLICHE_COPYRIGHT_YEAR ${METALLICHE_COPYRIGHT_YEAR})
+    # The lists of files and the size, in the order of their names.
     set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_files.cmake)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
