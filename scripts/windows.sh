@@ -4,8 +4,10 @@
 # compiler and Wine; builds Qt for Windows from Debian's own source package of
 # the Qt this system has, once, into a cache folder that later runs reuse;
 # cross-builds the program and its tests; runs the tests under Wine; makes
-# build/windows-cross/metalliche-VERSION-win64.zip and the installer beside it
-# (.exe); and tries both under Wine as a user would.
+# build/windows-cross/metalliche-VERSION-win64.zip, the installer beside it
+# (.exe) and the source archive of the commit (metalliche-VERSION.tar.gz);
+# checks that a second build makes the same packages; and tries both under
+# Wine as a user would.
 #   scripts/windows.sh            everything
 #   METALLICHE_CACHE=DIR ...      the cache folder (~/.cache/metalliche)
 #   METALLICHE_SET_UP=1 ...       the set-up made already (scripts/test.sh)
@@ -114,7 +116,8 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 cmake --workflow --preset windows-cross
 
 # The zip as a user has it: unpacked anywhere, run by Wine alone.
-package=metalliche-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-cross/CMakeCache.txt)-win64
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-cross/CMakeCache.txt)
+package=metalliche-$version-win64
 zip=build/windows-cross/$package.zip
 installer=build/windows-cross/$package.exe
 unpacked=$(mktemp -d)
@@ -122,9 +125,14 @@ trap 'wineserver --kill; rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$source/$zip")
 echo "== what the zip holds"
 bash tests/wine/package_test.sh "$zip"
+# The release's source, beside the packages that name it.
+archive=build/windows-cross/metalliche-$version.tar.gz
+cmake --build build/windows-cross --target source_archive >/dev/null
+echo "== the packages, built again elsewhere"
+bash tests/wine/reproducible_test.sh build/windows-cross
 echo "== the program from the zip, under Wine"
 bash tests/wine/real_window_test.sh "$unpacked/$package/metalliche.exe" wine
 # The installer, into a fresh prefix of its own.
 echo "== the installer, under Wine"
 bash tests/wine/installer_test.sh "$installer"
-echo "== $zip: $(du -h "$zip" | cut -f1); $installer: $(du -h "$installer" | cut -f1)"
+echo "== $zip: $(du -h "$zip" | cut -f1); $installer: $(du -h "$installer" | cut -f1); $archive: $(du -h "$archive" | cut -f1)"

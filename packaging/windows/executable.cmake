@@ -34,10 +34,16 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/metalliche.rc.in metalliche.rc @ONLY)
 target_sources(metalliche PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/metalliche.rc PROPERTIES OBJECT_DEPENDS "${icon_file};${manifest_file}")
 
+# First of the install: the release's time (packaging/release_time.cmake),
+# which strip then writes into the PE headers of the executable and the DLLs
+# instead of the time it runs.
+if(DEFINED METALLICHE_RELEASE_TIME)
+    install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${METALLICHE_RELEASE_TIME})")
+endif()
 # What the zip holds, laid out as Qt finds it beside the executable: the
 # platform and style plugins, every DLL that they and the executable import
 # but Windows' own (Qt's libraries, the compiler's runtime, and what a Qt
-# built against other libraries brings), and Qt's Italian texts.
+# built against other libraries brings), and Qt's texts.
 install(TARGETS metalliche RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION plugins/platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION plugins/styles)
@@ -50,11 +56,13 @@ install(CODE "${dll_settings}
     set(DESTINATION \"\${TREE}\")
     include([==[${PROJECT_SOURCE_DIR}/packaging/windows/install_dlls.cmake]==])
 ")
-set(italian_texts ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm)
-if(EXISTS ${italian_texts})
-    install(FILES ${italian_texts} DESTINATION translations)
+# Qt's own texts in every language it has them in, which the program loads
+# for the user's language as on Linux (TApplication).
+file(GLOB qt_texts ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_*.qm)
+if(qt_texts)
+    install(FILES ${qt_texts} DESTINATION translations)
 else()  # a Qt without its translations (MSYS2 has them in mingw-w64-x86_64-qt6-translations)
-    message(WARNING "No ${italian_texts}: the zip will show Qt's own texts in English")
+    message(WARNING "No Qt translations in ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}: the zip will show Qt's own texts in English")
 endif()
 # Installing with --strip (as the zip is made) strips the libraries too, of
 # which the compiler's C++ runtime alone carries 20 MB of debugging symbols.

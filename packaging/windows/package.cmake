@@ -3,6 +3,12 @@
 # run anywhere, and a per-user installer (NSIS, where makensis is found). Both
 # carry the licences and notices of everything shipped, and say where the
 # source is.
+
+# The home page, where one is configured.
+set(home_page_line "")
+if(METALLICHE_HOMEPAGE_URL)
+    set(home_page_line "\nIts home page: ${METALLICHE_HOMEPAGE_URL}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 configure_file(${PROJECT_SOURCE_DIR}/COPYING COPYING.txt COPYONLY)
@@ -36,6 +42,16 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_ARCHIVE_ZIP_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The same bytes from every build of a commit (the PE headers: executable.cmake).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND AND DEFINED METALLICHE_RELEASE_TIME)
+    set(CPACK_METALLICHE_PYTHON ${Python3_EXECUTABLE})
+    set(CPACK_METALLICHE_RELEASE_TIME ${METALLICHE_RELEASE_TIME})
+    set(CPACK_METALLICHE_ZIP_TREE ${CMAKE_CURRENT_LIST_DIR}/zip_tree.py)
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_zip.cmake)
+else()
+    message(STATUS "No Python or no release time: the zip as CPack makes it, whose bytes vary between builds")
+endif()
 
 find_program(METALLICHE_MAKENSIS makensis)
 if(METALLICHE_MAKENSIS)
@@ -51,6 +67,10 @@ if(METALLICHE_MAKENSIS)
     set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/MAINICON.ico)
     set(CPACK_NSIS_URL_INFO_ABOUT "${METALLICHE_HOMEPAGE_URL}")
+    set(CPACK_METALLICHE_SOURCE_ARCHIVE ${METALLICHE_SOURCE_ARCHIVE})
+    set(CPACK_METALLICHE_COPYRIGHT_YEAR ${METALLICHE_COPYRIGHT_YEAR})
+    # The lists of files and the size, in the order of their names.
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_files.cmake)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 else()

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer under Wine, as a user has it: installed silently (/S)
-# into a fresh prefix, for the user alone, with a Start-menu shortcut and the
-# entry that Settings lists; the installed program through the real-window
+# The Windows installer under Wine, as a user has it: its own version
+# details; installed silently (/S) into a fresh prefix, for the user alone,
+# with a Start-menu shortcut and the entry that Settings lists, with its size
+# and where the source is; the installed program through the real-window
 # test; uninstalled silently, and nothing of it left behind.
 #   installer_test.sh INSTALLER.exe
 set -uo pipefail
 installer=$(realpath "$1")
 source "$(dirname "$0")/../support/checks.sh"
+
+# The installer's own version details, as Explorer shows them.
+details=$(wrestool -x -R --type=16 "$installer" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr "\0" "\n")
+check_command "installer's version details: CompanyName" grep -qx 'Successioni metalliche developers' <<<"$details"
+check_command "installer's version details: ProductName" grep -qx 'Successioni metalliche' <<<"$details"
+check_command "installer's version details: the project's version" grep -qx '1.0.0' <<<"$details"
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
@@ -39,6 +46,10 @@ check_equal "the name Settings lists" "Successioni metalliche" "$(registered Dis
 check_equal "its version" "1.0.0" "$(registered DisplayVersion)"
 uninstaller=$(winepath -w "$folder/Uninstall.exe" 2>/dev/null)
 check_equal "its silent uninstall" "\"$uninstaller\" /S" "$(registered QuietUninstallString)"
+installed_kib=$(find "$folder" -type f ! -name Uninstall.exe -printf '%s\n' | awk '{ sum += $1 } END { print int((sum + 1023) / 1024) }')
+check_equal "its size, in KiB: what was installed" "$installed_kib" "$(($(registered EstimatedSize)))"
+check_equal "where its source is" "Its source: metalliche-1.0.0.tar.gz, published beside this installer." "$(registered Comments)"
+check_equal "no home page, none being configured" "" "$(registered URLInfoAbout)"
 
 # 2. The installed program, run where it was installed.
 bash "$(dirname "$0")/real_window_test.sh" "$folder/metalliche.exe" wine

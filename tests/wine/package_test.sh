@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows zip holds, read as Windows reads it: the executable's icon
 # at the sizes that Explorer, the task bar and Alt+Tab ask for (the largest as
-# PNG), its manifest and version details, and the licences beside it.
+# PNG), its manifest and version details, the licences beside it, where its
+# source is, and Qt's texts in every language.
 #   package_test.sh ZIP
 set -uo pipefail
 zip=$(realpath "$1")
@@ -35,6 +36,12 @@ for licence in metalliche-GPL-3.0-or-later.txt Qt-LGPL-3.0-only.txt Qt-GPL-3.0-o
                Qt-SOURCE.txt GCC-runtime-copyright.txt MinGW-w64-copyright.txt; do
     check_command "licence: $licence" test -s "$tree/licenses/$licence"
 done
-check_command "README says where the source is" grep -q 'Its source: https://' "$tree/README.txt"
+check_command "README names the source archive" grep -q '^warranty. Its source: metalliche-1.0.0.tar.gz, published beside this' "$tree/README.txt"
+check_equal "README names no home page, none being configured" "" "$(grep -i 'https\?:' "$tree/README.txt")"
+
+# Qt's own texts in every language that the Linux program finds them in.
+check_equal "Qt's translations: those of qt6-translations-l10n" \
+    "$(cd /usr/share/qt6/translations && ls qtbase_*.qm | tr '\n' ' ')" \
+    "$(cd "$tree/translations" && ls qtbase_*.qm | tr '\n' ' ')"
 
 report_checks

@@ -3,8 +3,27 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace Native {
+
+namespace {
+
+// `alias` drawn in the first of `faces` that this system has. Chosen here:
+// Qt's Windows fonts take a missing substitute for found.
+void SubstituteFirstFound(const QString& alias, std::initializer_list<QString> faces)
+{
+    for (const QString& face : faces) {
+        if (QFontDatabase::hasFamily(face)) {
+            QFont::insertSubstitution(alias, face);
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 void SubstituteMissingFonts()
 {
@@ -13,13 +32,15 @@ void SubstituteMissingFonts()
     // successor has the same metrics at every size. Where that is missing (a
     // fresh Wine prefix), a face with the metrics of the free one the window
     // is drawn in elsewhere, rather than the system's fallback (a serif).
-    // Chosen here: Qt's Windows fonts take a missing substitute for found.
-    for (const QString& face :
-         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}) {
-        if (QFontDatabase::hasFamily(face)) {
-            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), face);
-            return;
-        }
+    SubstituteFirstFound(QStringLiteral("MS Sans Serif"),
+                         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    // Qt's own texts (the error box, a field's menu) take the system's message
+    // and menu faces, which Windows names by the dialog aliases and resolves
+    // itself; Qt finds no such family where they stand for a face the system
+    // lacks (a fresh Wine prefix) and falls back to the first it knows, a serif.
+    for (const QString& alias : {QStringLiteral("MS Shell Dlg"), QStringLiteral("MS Shell Dlg 2")}) {
+        SubstituteFirstFound(alias, {QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
+                                     QStringLiteral("Liberation Sans")});
     }
 }
 
