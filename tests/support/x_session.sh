@@ -47,11 +47,45 @@ start_x_server_and_wm() {
     x_session_wm=$!
     # Generous: a loaded machine with two cores has taken over 10 s.
     for _ in $(seq 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            window_manager_answers && return 0
+            kill -0 "$x_session_wm" 2>/dev/null || return 1
+            echo "X session: the window manager told no frame within 30 s" >&2
+            return 1
+        fi
         kill -0 "$x_session_wm" 2>/dev/null || return 1
         sleep 0.05
     done
     return 1
+}
+
+# Waits up to 30 s for the window manager to tell the frame of a window it is
+# asked about, asking again every 100 ms (python3-xlib); true at once where it
+# lists no such request, or is the suite's own. Its check window comes before
+# the end of its start-up: openbox loses what clients ask of it meanwhile, a
+# window's map request included, and a program started then waits for ever.
+window_manager_answers() {
+    case "${X_SESSION_WM:-openbox}" in odd-*) return 0 ;; esac
+    timeout 40 /usr/bin/python3 -c 'import sys, time
+from Xlib import display, X
+from Xlib.protocol import event
+d = display.Display()
+root = d.screen().root
+request, extents = d.intern_atom("_NET_REQUEST_FRAME_EXTENTS"), d.intern_atom("_NET_FRAME_EXTENTS")
+supported = root.get_full_property(d.intern_atom("_NET_SUPPORTED"), X.AnyPropertyType)
+if supported is None or request not in supported.value:
+    sys.exit(0)
+window = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)
+end = time.monotonic() + 30
+while time.monotonic() < end:
+    root.send_event(event.ClientMessage(window=window, client_type=request, data=(32, [0] * 5)),
+                    event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    d.flush()
+    for _ in range(100):
+        if window.get_full_property(extents, X.AnyPropertyType) is not None:
+            sys.exit(0)
+        time.sleep(0.001)
+sys.exit(1)'
 }
 
 run_window_manager() {

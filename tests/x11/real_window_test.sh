@@ -157,7 +157,13 @@ check_equal "exit code after Esci" "0" "$exit_code"
 # maximise fills the work area and restore gives the stored frame back, each
 # request answered without a loop of configure requests; full screen; a move.
 start_program
-settled_frame "203,172 475x380" >/dev/null
+# Framed and fitted first: until the window manager states the frame, the
+# window's own rectangle is all that is read, which is the stored one before
+# the program has fitted it, and a fit still to come would undo the maximise.
+framed_at() {  # framed_at GEOMETRY: the outer frame, once the frame is stated
+    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && frame_geometry "$window"
+}
+check_equal "framed at the stored frame" "203,172 475x380" "$(settled "203,172 475x380" framed_at)"
 read -r screen_size < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')
 # The whole screen where the window manager states no work area (KWin with no panel).
 if xprop -root _NET_WORKAREA | grep -q '='; then
@@ -170,7 +176,11 @@ xev -id "$window" -event structure >"$events" 2>&1 &
 xev_pid=$!
 sleep 0.3
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-check_equal "maximised to the work area" "0,0 ${area_width}x${area_height}" "$(settled_frame "0,0 ${area_width}x${area_height}")"
+maximised=$(settled_frame "0,0 ${area_width}x${area_height}")
+check_equal "maximised to the work area" "0,0 ${area_width}x${area_height}" "$maximised"
+[ "$maximised" = "0,0 ${area_width}x${area_height}" ] || echo "    then: $(window_manager_name) alive:" \
+    "$(kill -0 "$x_session_wm" 2>/dev/null && echo yes || echo no);" \
+    "$(xprop -id "$window" _NET_WM_STATE _NET_FRAME_EXTENTS WM_NORMAL_HINTS _NET_WM_ALLOWED_ACTIONS | tr -s '\n\t' '  ')"
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 check_equal "restored to the stored frame" "203,172 475x380" "$(settled_frame "203,172 475x380")"
 sleep 0.5

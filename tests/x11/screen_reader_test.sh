@@ -27,7 +27,19 @@ app=$!
 window=$(main_window_id)
 xdotool windowactivate --sync "$window"
 has_line() { grep -qxF -- "$1" <<<"$2"; }
-seen=$($tree)
+# The tree once it holds TEXT, read again for up to 10 s: the application's
+# objects reach the bus after its windows are mapped, a box's after its window
+# is found. The last one read when it never does: tree_once_it_has TEXT.
+tree_once_it_has() {
+    local end=$((SECONDS + 10)) seen
+    while :; do
+        seen=$($tree)
+        grep -qF -- "$1" <<<"$seen" || [ "$SECONDS" -ge "$end" ] && break
+        sleep 0.1
+    done
+    printf '%s\n' "$seen"
+}
+seen=$(tree_once_it_has "push button|Calcola||")
 check_command "the window is a frame named by its caption" \
     has_line "frame|SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE||" "$seen"
 for caption in "FENTRAVOLLISK" "Successioni metalliche F(n)=pF(n-1)+F(n-2)" "Numeri Interi tipo LongInt"; do
@@ -38,11 +50,17 @@ check_command "the field p is named" has_line "text|p||" "$seen"
 check_command "Calcola is a button" has_line "push button|Calcola||" "$seen"
 
 reject_text abc
-seen=$($tree)
 message="'abc' is not a valid integer value."
+seen=$(tree_once_it_has "|$message|")
 check_command "the box is an alert without a description" has_line "alert|metalliche||" "$seen"
-check_equal "times the message is there to be read" 1 "$(grep -cF -- "|$message|" <<<"$seen")"
+times=$(grep -cF -- "|$message|" <<<"$seen")
+check_equal "times the message is there to be read" 1 "$times"
+[ "$times" = 1 ] || printf 'what the screen reader found:\n%s\n' "$seen"
+# Answered once it has the input focus: a key sent as its window maps goes to
+# the window beneath, and Alt+F4 on a window under its modal box ends nothing.
+check_command "box focused" focus_window "$box"
 xdotool key Return
+check_command "box answered" window_gone "$box" 5
 xdotool windowactivate --sync "$window" key alt+F4
 wait_for_program
 check_equal "exit code" 0 "$exit_code"
