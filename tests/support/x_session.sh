@@ -114,10 +114,10 @@ window_manager_name() {
 # server has taken the same display number by then.
 end_x_processes() {
     if [ -n "${x_session_wm:-}" ]; then
-        kill "$x_session_wm" 2>/dev/null
-        wait_until --quiet 5 process_gone "$x_session_wm"
-        kill -KILL "$x_session_wm" 2>/dev/null
-        wait "$x_session_wm" 2>/dev/null
+        kill "$x_session_wm" 2>/dev/null || true
+        wait_until --quiet 5 process_gone "$x_session_wm" || true
+        kill -KILL "$x_session_wm" 2>/dev/null || true
+        wait "$x_session_wm" 2>/dev/null || true
     fi
     kill ${x_session_xvfb:-} 2>/dev/null || true
     wait ${x_session_xvfb:-} 2>/dev/null || true
