@@ -254,7 +254,7 @@ focused_or_gone() {  # focused_or_gone ID
 # window's own pixels against the root's): window_shown_at X Y. False if it
 # never does. A window whose pixels are not the screen's kind is not waited for.
 window_shown_at() {
-    wait_until --quiet 5 "${x_tool[@]}" shown-at "$window" "$1" "$2"
+    wait_until --quiet 5 timeout 5 "${x_tool[@]}" shown-at "$window" "$1" "$2"
 }
 
 # The colours the window ID shows in its own client area 3 pixels in from its
