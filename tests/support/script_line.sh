@@ -11,7 +11,7 @@ script_line() {
         [[ $source == */support/* || $source == *_session.sh ]] && continue
         if [ -z "$where" ]; then
             where="$(basename "$source") line ${BASH_LINENO[i - 1]}"
-        elif [ "${FUNCNAME[i]}" != main ] || [ "${BASH_LINENO[i - 1]}" != 0 ]; then
+        else
             where+=", from line ${BASH_LINENO[i - 1]}"
         fi
     done
