@@ -97,7 +97,7 @@ framed_by_another_or_gone() {
     kill -0 "$2" 2>/dev/null || return 0
     kill -0 "$1" 2>/dev/null && return 1
     root=$(xwininfo -root | awk '/Window id:/{print $4}')
-    parent=$(xwininfo -tree -id "$3" 2>/dev/null | awk '/Parent window id:/{print $4}')
+    parent=$(window_info "$3" -tree 2>/dev/null | awk '/Parent window id:/{print $4}')
     [ -n "$parent" ] && [ "$parent" != "$root" ]
 }
 
@@ -173,9 +173,15 @@ settled_frame() {
     settled "$1" frame_geometry "$window"
 }
 
+# What xwininfo tells of the window ID; false when no ID is given, for which
+# xwininfo would wait for a click on a window: window_info ID [OPTION...].
+window_info() {
+    [ -n "$1" ] && xwininfo "${@:2}" -id "$1"
+}
+
 # A window's client area as "x,y wxh", its frame left out.
 client_geometry() {  # client_geometry ID
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    window_info "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
                              /Width:/{w=$NF} /Height:/{h=$NF} END{print x "," y " " w "x" h}'
 }
 
@@ -246,7 +252,7 @@ pointer_free() {
 
 # Whether the window ID has the input focus, or is gone.
 focused_or_gone() {  # focused_or_gone ID
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || ! xwininfo -id "$1" >/dev/null 2>&1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || window_destroyed "$1"
 }
 
 # Waits up to 5 s for the screen to show, in the 16 pixels square around the
@@ -291,8 +297,8 @@ focused() {  # focused ID
 window_gone() {  # window_gone ID SECONDS
     wait_until "$2" window_destroyed "$1"
 }
-window_destroyed() {  # window_destroyed ID
-    ! xwininfo -id "$1" >/dev/null 2>&1
+window_destroyed() {  # window_destroyed ID (none given: none there)
+    [ -z "$1" ] || ! window_info "$1" >/dev/null 2>&1
 }
 
 # What the clipboard gives once it gives TEXT, asked up to 5 s (each answer

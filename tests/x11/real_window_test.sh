@@ -70,7 +70,7 @@ state_is() {  # state_is WINDOW STATE: waits up to 5 s for its WM_STATE (Normal:
 in_state() {  # in_state WINDOW STATE
     # Iconic windows stay mapped under a compositing manager (mutter).
     [ "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')" = "$2" ] &&
-        { [ "$2" != Normal ] || xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+        { [ "$2" != Normal ] || window_info "$1" 2>/dev/null | grep -q "IsViewable"; }
 }
 current_desktop_is() {  # up to 5 s
     wait_until 5 on_desktop "$1"
