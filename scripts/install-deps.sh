@@ -51,8 +51,9 @@ if [ "$mode" = test ] || [ "$mode" = windows ]; then
         # desktop's settings daemon, for the sessions of the tests and benchmarks
         qt6-gtk-platformtheme xsettingsd
         # packaging and its checks (dpkg-shlibdeps is dpkg-dev's, above): file,
-        # the desktop-entry and AppStream validators, lintian, hardening-check, man
-        file desktop-file-utils appstream lintian devscripts man-db
+        # the desktop-entry and AppStream validators, lintian, hardening-check,
+        # man, and what names the difference between two builds of a package
+        file desktop-file-utils appstream lintian devscripts man-db diffoscope-minimal
     )
 fi
 if [ "$mode" = windows ]; then
@@ -78,6 +79,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
             echo "install-deps.sh: to install ${missing[*]}, run this as root or install sudo" >&2
+            exit 1
+        fi
+        # Asked without a prompt first. sudo tells a user it refuses from one
+        # whose password it wants only once it has been given one, so its prompt
+        # is left to a terminal's user in a group that sudo's configuration
+        # names by default (sudo on Debian; admin, wheel elsewhere); anyone else
+        # gets one line rather than a password asked for nothing.
+        if ! sudo -n true 2>/dev/null &&
+           ! { [ -t 0 ] && [[ " $(id -nG) " =~ \ (sudo|admin|wheel)\  ]]; }; then
+            echo "install-deps.sh: to install ${missing[*]}, run this as root, or run 'sudo -v' first as a user that may use sudo" >&2
             exit 1
         fi
         sudo=(sudo)

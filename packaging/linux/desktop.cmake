@@ -2,8 +2,29 @@
 # What a desktop needs besides the executable: the desktop entry, the icon in
 # the hicolor theme at 32 px and larger, and the AppStream metainfo. Included
 # by app/, whose executable it installs.
-set(METALLICHE_SCREENSHOT_URL "${METALLICHE_HOMEPAGE_URL}/screenshot.png" CACHE STRING
-    "Where docs/screenshot.png is published, for the metainfo")
+set(METALLICHE_SCREENSHOT_URL "" CACHE STRING
+    "Where docs/screenshot.png is published, for the metainfo (empty: screenshot.png on the home page, if any)")
+set(screenshot_url "${METALLICHE_SCREENSHOT_URL}")
+if(NOT screenshot_url AND METALLICHE_HOMEPAGE_URL)
+    set(screenshot_url "${METALLICHE_HOMEPAGE_URL}/screenshot.png")
+endif()
+# Only the addresses that exist: the home page and the screenshot, each where
+# it is configured; the description names the source archive whatever else
+# there is (an address in its text is refused by the validator).
+set(METALLICHE_METAINFO_URLS "")
+if(METALLICHE_HOMEPAGE_URL)
+    string(APPEND METALLICHE_METAINFO_URLS "  <url type=\"homepage\">${METALLICHE_HOMEPAGE_URL}</url>\n")
+endif()
+if(screenshot_url)
+    string(APPEND METALLICHE_METAINFO_URLS [=[
+  <screenshots>
+    <screenshot type="default">
+      <caption>La finestra dopo p=2, F(0)=0, F(1)=1, n=20</caption>
+      <image>]=] "${screenshot_url}" [=[</image>
+    </screenshot>
+  </screenshots>
+]=])
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${METALLICHE_APP_ID}.metainfo.xml.in ${METALLICHE_APP_ID}.metainfo.xml @ONLY)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging/icons icons)
@@ -35,4 +56,11 @@ add_custom_command(OUTPUT ${changelog}
     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
 add_custom_target(metalliche_documents ALL DEPENDS ${manual_page} ${changelog})
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The copyright file names where the source is: the archive, and the home
+# page where there is one.
+set(METALLICHE_SOURCE_FIELD "${METALLICHE_SOURCE_ARCHIVE}, the release's source, published beside this package")
+if(METALLICHE_HOMEPAGE_URL)
+    string(APPEND METALLICHE_SOURCE_FIELD "\n ${METALLICHE_HOMEPAGE_URL}")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -203,6 +203,18 @@ LineEnds EndsOf(const QImage& image, const QRect& line)
     return {rowsOf(runs.front()).second < middle, rowsOf(runs.back()).first > middle, runs.front().first};
 }
 
+// The box's message reads left to right as drawn: the opening quote first on
+// the left, the full stop last on the right, its last line from the left.
+void ExpectReadsLeftToRight(const SeenBox& box)
+{
+    ASSERT_FALSE(box.textImage.isNull());
+    const LineEnds first = EndsOf(box.textImage, box.firstLine);
+    const LineEnds last = EndsOf(box.textImage, box.lastLine);
+    EXPECT_TRUE(first.beginsWithQuote);
+    EXPECT_TRUE(last.endsWithFullStop);
+    EXPECT_LT(last.inkLeft, box.textImage.width() / 4) << "of " << box.textImage.width();
+}
+
 // Whatever the quoted text holds, and whichever way Qt's translation turns the
 // application, the box's message reads left to right as drawn: the opening
 // quote first on the left, the full stop last on the right, every line from
@@ -240,12 +252,72 @@ TEST(ErrorBox, TheMessageReadsLeftToRightAsDrawn)
             } else {
                 EXPECT_EQ(box.text, ConversionReport(typed));  // exactly: what a copy of it gives
             }
-            ASSERT_FALSE(box.textImage.isNull());
-            const LineEnds first = EndsOf(box.textImage, box.firstLine);
-            const LineEnds last = EndsOf(box.textImage, box.lastLine);
-            EXPECT_TRUE(first.beginsWithQuote);
-            EXPECT_TRUE(last.endsWithFullStop);
-            EXPECT_LT(last.inkLeft, box.textImage.width() / 4) << "of " << box.textImage.width();
+            ExpectReadsLeftToRight(box);
+        }
+    }
+}
+
+// Whether every isolate in `text` is closed, and every pop closes one: the
+// quoted text cannot leave the isolate it is set in.
+bool IsolatesBalanced(const QString& text)
+{
+    int open = 0;
+    for (const QChar character : text) {
+        const QChar::Direction direction = character.direction();
+        if (direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI) {
+            ++open;
+        } else if (direction == QChar::DirPDI && --open < 0) {
+            return false;
+        }
+    }
+    return open == 0;
+}
+
+// Every class of bidirectional control, each alone and unbalanced, as the
+// whole quoted text or at its start, middle or end, before a right-to-left
+// letter or after a pop that closes nothing: the message still reads
+// left to right as drawn, and gains its marks wherever the control could
+// reorder it (all but the left-to-right mark, which adds nothing to a left
+// to right message), balanced.
+TEST(ErrorBox, NoDirectionControlReordersTheMessageAsDrawn)
+{
+    struct Control { const char* name; char16_t character; };
+    const std::vector<Control> controls{
+        {"LRE", 0x202A}, {"RLE", 0x202B}, {"LRO", 0x202D}, {"RLO", 0x202E}, {"PDF", 0x202C}, {"LRI", 0x2066},
+        {"RLI", 0x2067}, {"FSI", 0x2068}, {"PDI", 0x2069}, {"LRM", 0x200E}, {"RLM", 0x200F}, {"ALM", 0x061C}};
+    // reordersBeside: what stands beside the control could reorder the message by itself.
+    struct Place { const char* name; QString before; QString after; bool reordersBeside; };
+    const std::vector<Place> places{{"alone", "", "", false},
+                                    {"at the start", "", "a1b", false},
+                                    {"in the middle", "a1", "b", false},
+                                    {"at the end", "a1b", "", false},
+                                    {"before a right-to-left letter", "", QStringLiteral("\u05D01"), true},
+                                    {"after a stray pop", QStringLiteral("\u2069"), "a1b", true}};
+    const auto form = ShowNewForm();
+    struct LeftToRightAfterwards {
+        ~LeftToRightAfterwards() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } const restore;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        for (const auto& [name, character] : controls) {
+            for (const auto& [where, before, after, reordersBeside] : places) {
+                SCOPED_TRACE(std::string(direction == Qt::RightToLeft ? "right to left: " : "left to right: ") +
+                             name + " " + where);
+                const QString typed = before + QChar(character) + after;
+                SetInputs(*form, typed, "0", "1", "1");
+                const auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+                ASSERT_EQ(boxes.size(), 1U);
+                const SeenBox& box = boxes[0];
+                if (character == 0x200E && !reordersBeside) {
+                    EXPECT_EQ(box.text, ConversionReport(typed));
+                } else {
+                    EXPECT_TRUE(box.text.startsWith(QChar(0x200E))) << box.text.toStdString();
+                    EXPECT_EQ(WithoutDirectionMarks(box.text.toStdString()),
+                              WithoutDirectionMarks(ConversionReport(typed).toStdString()));
+                    EXPECT_TRUE(IsolatesBalanced(box.text)) << box.text.toStdString();
+                }
+                ExpectReadsLeftToRight(box);
+            }
         }
     }
 }

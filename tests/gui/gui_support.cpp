@@ -39,6 +39,105 @@ std::unique_ptr<TForm1> ShowNewForm()
     return form;
 }
 
+namespace {
+
+// The names a screen reader reads in the box: those of its visible parts.
+QStringList AccessibleNamesOf(ErrorBox* box)
+{
+    QStringList names;
+    QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; i < boxInterface->childCount(); ++i) {
+        if (!boxInterface->child(i)->state().invisible) {
+            names << boxInterface->child(i)->text(QAccessible::Name);
+        }
+    }
+    return names;
+}
+
+QRect AreaIn(const ErrorBox& box, const QWidget* widget)
+{
+    return widget && widget->isVisible() ? QRect(widget->mapTo(&box, QPoint(0, 0)), widget->size()) : QRect();
+}
+
+// Whether the shown text needs no scrolling and no wider widget.
+bool ShowsWholeText(const QLabel* label, const QPlainTextEdit* longText)
+{
+    if (label) {
+        return label->heightForWidth(label->width()) <= label->height() &&
+               label->minimumSizeHint().width() <= label->width();
+    }
+    return longText && longText->verticalScrollBar()->maximum() == 0 &&
+           longText->horizontalScrollBar()->maximum() == 0;
+}
+
+// The shown text as drawn, with where its first and last lines lie: the
+// label is one line in the tests that look at its lines; the long text tells
+// where its lines lie.
+void GrabText(QLabel* label, QPlainTextEdit* longText, SeenBox& seen)
+{
+    if (label) {
+        seen.textImage = label->grab().toImage();
+        seen.firstLine = seen.lastLine = label->rect();
+    } else if (longText) {
+        seen.textImage = longText->viewport()->grab().toImage();
+        QTextCursor cursor(longText->document());
+        const auto across = [&seen](const QRect& line) {
+            return QRect(0, line.top(), seen.textImage.width(), line.height());
+        };
+        seen.firstLine = across(longText->cursorRect(cursor));
+        cursor.movePosition(QTextCursor::End);
+        seen.lastLine = across(longText->cursorRect(cursor));
+    }
+}
+
+// Whether the icon shows the style's own stop sign, as drawn at its size.
+bool ShowsStopSign(const ErrorBox& box)
+{
+    const QLabel* icon = box.Icon();
+    const QPixmap stop = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+                             .pixmap(icon->pixmap().deviceIndependentSize().toSize(), icon->pixmap().devicePixelRatio());
+    return icon->isVisible() && !stop.isNull() && icon->pixmap().toImage() == stop.toImage();
+}
+
+SeenBox Seen(ErrorBox* box)
+{
+    QLabel* label = box->Label();
+    QPlainTextEdit* longText = box->LongText();
+    const bool labelShown = label && label->isVisible();
+    QLabel* shownLabel = labelShown ? label : nullptr;
+    QPlainTextEdit* shownLongText = !labelShown && longText && longText->isVisible() ? longText : nullptr;
+    const QWidget* textWidget = shownLabel ? static_cast<const QWidget*>(shownLabel) : shownLongText;
+    SeenBox seen{
+        .title = box->windowTitle(),
+        .text = box->Text(),
+        .stopIcon = ShowsStopSign(*box),
+        .buttonCount = static_cast<int>(box->findChildren<QAbstractButton*>().size()),
+        .format = label->textFormat(),
+        .modality = box->windowModality(),
+        .accessibleDescription = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description),
+        .accessibleNames = AccessibleNamesOf(box),
+        .frame = box->frameGeometry(),
+        .available = box->screen()->availableGeometry(),
+        .shownText = shownLabel ? label->text() : shownLongText ? longText->toPlainText() : QString(),
+        .labelShown = labelShown,
+        .wholeTextVisible = ShowsWholeText(shownLabel, shownLongText),
+        .textArea = AreaIn(*box, textWidget),
+        .iconArea = AreaIn(*box, box->Icon()),
+        .buttonArea = AreaIn(*box, box->OkButton()),
+        .inside = box->rect(),
+        .okIconKey = box->OkButton()->icon().cacheKey(),
+        .stopIconKey = box->Icon()->pixmap().cacheKey(),
+        .textImage = {},
+        .image = box->grab().toImage(),
+        .firstLine = {},
+        .lastLine = {},
+    };
+    GrabText(shownLabel, shownLongText, seen);
+    return seen;
+}
+
+}  // namespace
+
 std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
 {
     std::vector<SeenBox> seen;
@@ -49,58 +148,7 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action)
         if (!box || !box->isVisible()) {
             return;
         }
-        QStringList names;
-        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
-        for (int i = 0; i < boxInterface->childCount(); ++i) {
-            if (!boxInterface->child(i)->state().invisible) {  // what a screen reader reads
-                names << boxInterface->child(i)->text(QAccessible::Name);
-            }
-        }
-        QLabel* label = box->Label();
-        QPlainTextEdit* longText = box->LongText();
-        const bool labelShown = label && label->isVisible();
-        const bool longTextShown = longText && longText->isVisible();
-        const QWidget* textWidget = labelShown ? static_cast<const QWidget*>(label)
-                                               : longTextShown ? static_cast<const QWidget*>(longText) : nullptr;
-        const QString shown = labelShown ? label->text() : longTextShown ? longText->toPlainText() : QString();
-        const bool whole = labelShown ? label->heightForWidth(label->width()) <= label->height() &&
-                                            label->minimumSizeHint().width() <= label->width()
-                           : longTextShown ? longText->verticalScrollBar()->maximum() == 0 &&
-                                                 longText->horizontalScrollBar()->maximum() == 0
-                                           : false;
-        // The label is one line in the tests that look at its lines; the long
-        // text tells where its lines lie.
-        QImage textImage;
-        QRect firstLine;
-        QRect lastLine;
-        if (labelShown) {
-            textImage = label->grab().toImage();
-            firstLine = lastLine = label->rect();
-        } else if (longTextShown) {
-            textImage = longText->viewport()->grab().toImage();
-            QTextCursor cursor(longText->document());
-            const auto across = [&textImage](const QRect& line) {
-                return QRect(0, line.top(), textImage.width(), line.height());
-            };
-            firstLine = across(longText->cursorRect(cursor));
-            cursor.movePosition(QTextCursor::End);
-            lastLine = across(longText->cursorRect(cursor));
-        }
-        const QLabel* icon = box->Icon();
-        // The style's own stop sign, as drawn at its size.
-        const QPixmap stop = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
-                                 .pixmap(icon->pixmap().deviceIndependentSize().toSize(), icon->pixmap().devicePixelRatio());
-        const bool stopIcon = icon->isVisible() && !stop.isNull() && icon->pixmap().toImage() == stop.toImage();
-        const auto areaOf = [box](const QWidget* widget) {
-            return widget && widget->isVisible() ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
-        };
-        seen.push_back({box->windowTitle(), box->Text(), stopIcon,
-                        static_cast<int>(box->findChildren<QAbstractButton*>().size()), label->textFormat(),
-                        box->windowModality(), boxInterface->text(QAccessible::Description), names,
-                        box->frameGeometry(), box->screen()->availableGeometry(), shown, labelShown, whole,
-                        areaOf(textWidget), areaOf(icon), areaOf(box->OkButton()), box->rect(),
-                        box->OkButton()->icon().cacheKey(), icon->pixmap().cacheKey(),
-                        textImage, box->grab().toImage(), firstLine, lastLine});
+        seen.push_back(Seen(box));
         box->OkButton()->click();
     });
     timer.start();

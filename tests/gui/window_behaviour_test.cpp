@@ -243,4 +243,35 @@ TEST(WindowBehaviour, APasteBeyondTheLengthLimitIsCutThere)
     }
 }
 
+// Pastes of characters of two, three and four UTF-8 bytes (the last two
+// characters each, as the field counts them) against the field's limit: as
+// many whole characters as the field has room for, none cut in two.
+TEST(WindowBehaviour, APasteOfAnyCharactersIsCutBetweenCharactersAtTheLimit)
+{
+    const auto form = ShowNewForm();
+    struct Kind { const char* name; char32_t character; };
+    struct Case { const char* name; QString before; qsizetype pasted; };
+    for (const auto& [kind, character] : {Kind{"two bytes", U'\u00E9'}, Kind{"three bytes", U'\u20AC'},
+                                          Kind{"four bytes", U'\U0001F600'}}) {
+        const QString one = QString::fromUcs4(&character, 1);
+        for (const auto& [name, before, pasted] : {Case{"within the limit", "", 10000}, Case{"20,000", "", 20000},
+                                                   Case{"past the limit", "", 40000},
+                                                   Case{"beside a text", "12", 40000}}) {
+            SCOPED_TRACE(std::string(kind) + ", " + name);
+            SetInputs(*form, before, "0", "1", "10");
+            QApplication::clipboard()->setText(one.repeated(pasted));
+            form->Edit1->setFocus(Qt::MouseFocusReason);
+            form->Edit1->setCursorPosition(1);
+            QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+            const qsizetype room = TEdit::MaxTextLength - before.size();
+            const qsizetype kept = std::min(pasted, room / one.size());
+            const QString expected = before.left(1) + one.repeated(kept) + before.mid(1);
+            const QString text = form->Edit1->Text();
+            EXPECT_EQ(text.size(), expected.size());
+            EXPECT_EQ(text.toUcs4().size(), expected.toUcs4().size());
+            EXPECT_TRUE(text == expected) << "ends in U+" << std::hex << static_cast<int>(text.back().unicode());
+        }
+    }
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ TEST(WindowDescription, SetsTheWindowItself)
     EXPECT_EQ(form->Caption(), "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE");
     EXPECT_EQ(form->windowTitle(), "SUCCESIONONI di FIBONACCI e SUCCESSIONI METALLICHE");
     // Without a window manager there is no frame: the outer size is the client size.
-    EXPECT_EQ(QRect(form->Left(), form->Top(), form->Width(), form->Height()), QRect(203, 172, 475, 380));
+    EXPECT_EQ(QRect(form->FrameLeft(), form->FrameTop(), form->FrameWidth(), form->FrameHeight()), QRect(203, 172, 475, 380));
     EXPECT_EQ(form->ClientSurface()->palette().color(QPalette::Window), lime);
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_EQ(form->property("PixelsPerInch").toInt(), 96);

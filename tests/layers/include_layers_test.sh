@@ -17,7 +17,7 @@ declare -A allowed=(
     [calculation]="calculation sequence platform/runtime"
     [$native]="$native"
     [$native/portable]="$native/native.h"
-    [$native/posix]="$native/native.h"
+    [$native/linux]="$native/native.h"
     [$native/fontconfig]="$native/native.h"
     [$native/portal]="$native/native.h"
     [$native/windows]="$native/native.h"
@@ -29,6 +29,14 @@ declare -A allowed=(
     [app]="app window platform/ui/controls $native/native.h calculation sequence platform/runtime"
 )
 core="sequence platform/runtime calculation"
+
+# Every room of the seam has its line, so that a new one is checked too.
+for room in "$native"/*/; do
+    room=${room%/}
+    listed=no
+    [[ -v allowed[$room] ]] && listed=yes
+    check_equal "$room is listed" yes "$listed"
+done
 
 for folder in "${!allowed[@]}"; do
     while IFS=: read -r file included; do

@@ -3,11 +3,14 @@
 # Builds the Debian package from a release build, checks its control fields and
 # file list, runs lintian on it, unpacks it into a scratch root, checks the
 # binary's strip and hardening, the copyright file, changelog and manual page,
-# validates the desktop entry and the metainfo there, and starts the unpacked
-# program offscreen.
+# validates the desktop entry and the metainfo there, checks that both name
+# the source archive and a home page only where one is configured, and starts
+# the unpacked program offscreen.
 set -uo pipefail
 build=$(realpath "$1")
 app_id=$2
+source_archive=$3
+homepage=$(sed -n 's/^METALLICHE_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 source "$(dirname "$0")/../support/checks.sh"
 
@@ -22,6 +25,7 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6waylandclient6 libstd
 done
 check_equal "Recommends" "qt6-wayland, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
 check_command "Package is metalliche" test "$(dpkg-deb -f "$deb" Package)" = metalliche
+check_equal "Homepage is the configured one, or none" "$homepage" "$(dpkg-deb -f "$deb" Homepage)"
 check_command "Architecture is the machine's" test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -60,6 +64,15 @@ check_command "desktop entry is valid" desktop-file-validate "$root/usr/share/ap
 check_command "metainfo is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
 check_command "metainfo names the licences" grep -q '<project_license>GPL-3.0-or-later</project_license>' \
     "$root/usr/share/metainfo/$app_id.metainfo.xml"
+check_command "copyright names the source archive" grep -q "^Source: $source_archive\b" "$doc/copyright"
+check_command "the metainfo names the source archive" grep -q "\b$source_archive\b" \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml"
+check_equal "the metainfo's home page is the configured one, or none" "$homepage" \
+    "$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$root/usr/share/metainfo/$app_id.metainfo.xml")"
+if [ -z "$homepage" ]; then
+    check_command "no address under a home page without one" \
+        test -z "$(grep -rl 'example\.org/metalliche\|<screenshot' "$root/usr/share" "$doc")"
+fi
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
 check_command "the desktop entry starts the installed binary" test -x "$root/usr/bin/$exec_line"
 check_command "the 32 px icon is 32 x 32" grep -q '32 x 32' <(file "$root/usr/share/icons/hicolor/32x32/apps/$app_id.png")

@@ -36,7 +36,8 @@ struct ControlRow {
 using namespace Colours;
 
 // In creation order, which is also the stacking order.
-inline const std::array<ControlRow, 22> controls{{
+// Sized by its rows.
+inline const auto controls = std::to_array<ControlRow>({
     {"Label1", "TLabel", {40, 104, 21, 20}, "p=", silver, red, 16, true, false, false, -1},
     {"Label2", "TLabel", {16, 128, 44, 20}, "F(0)=", silver, red, 16, true, false, false, -1},
     {"Label3", "TLabel", {16, 160, 44, 20}, "F(1)=", silver, red, 16, true, false, false, -1},
@@ -59,6 +60,6 @@ inline const std::array<ControlRow, 22> controls{{
     {"Button2", "TButton", {40, 304, 73, 25}, "<-- Esci", QColor(), black, 16, true, false, false, 7},
     {"Button1", "TButton", {40, 232, 73, 33}, "Calcola", QColor(), black, 19, true, false, true, 6},
     {"Edit7", "TEdit", {288, 152, 137, 28}, "", white, black, 16, true, false, false, 8},
-}};
+});
 
 }  // namespace WindowTable

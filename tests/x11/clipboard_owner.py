@@ -19,6 +19,13 @@
 #                 each piece ends inside one: within the limit
 #   emoji         20,000 U+1F600 in pieces of 1,000 bytes: 40,000 characters as
 #                 the field counts them (two each), past its limit
+#   euro          32,767 "€" (98,301 bytes) in pieces of 1,000 bytes: the
+#                 field's limit exactly, in three bytes each
+#   emoji-within  16,383 U+1F600 in pieces of 1,000 bytes: 32,766 characters
+#                 as the field counts them, within its limit
+#   accents-whole 20,000 "é" in one property: within the limit
+#   euro-whole    40,000 "€" in one property: past the limit
+#   emoji-whole   20,000 U+1F600 in one property: past the limit
 #   endless       pieces of 1,000 sevens for ever, each once the last was read
 #   endless-line  "12", then "3", a line break and "4", then as endless
 import itertools
@@ -76,6 +83,14 @@ def answer(request):
         return in_pieces(requestor, prop, split("\u00e9".encode() * 20000, 1001))
     elif behaviour == "emoji":
         return in_pieces(requestor, prop, split("\U0001F600".encode() * 20000, 1000))
+    elif behaviour == "euro":
+        return in_pieces(requestor, prop, split("\u20ac".encode() * 32767, 1000))
+    elif behaviour == "emoji-within":
+        return in_pieces(requestor, prop, split("\U0001F600".encode() * 16383, 1000))
+    elif behaviour in ("accents-whole", "euro-whole", "emoji-whole"):
+        character, count = {"accents-whole": ("\u00e9", 20000), "euro-whole": ("\u20ac", 40000),
+                            "emoji-whole": ("\U0001F600", 20000)}[behaviour]
+        requestor.change_property(prop, utf8, 8, (character * count).encode())
     elif behaviour == "endless":
         return in_pieces(requestor, prop, itertools.repeat(b"7" * 1000), 1 << 30)  # a lower bound, as ICCCM allows
     elif behaviour == "endless-line":

@@ -7,7 +7,10 @@
 # after the program's time limit pastes nothing, and so does a text in pieces
 # that passes the field's 32,767 characters, whose owner is then asked for no
 # more pieces (an endless one is asked for some 33 of its 1,000 characters),
-# nor after the line break that ends a text. Keys typed while a paste is read
+# nor after the line break that ends a text. The limit counts the field's
+# characters, whatever their bytes: texts of two-, three- and four-byte
+# characters in pieces or whole paste whole within it, and one that comes
+# whole past it is cut there, between characters. Keys typed while a paste is read
 # all arrive: the pasted text lands at the cursor when it comes, so the
 # field's characters are compared, not their order.
 #   clipboard_owners_test.sh PROGRAM
@@ -81,6 +84,11 @@ late ab ab -
 long - 99 33
 accents - é*20000 41
 emoji - 99 81
+euro - €*32767 100
+emoji-within - 😀*16383 67
+accents-whole - é*20000 -
+euro-whole - €*32767 -
+emoji-whole - 😀*16383 -
 endless ab ab 33
 endless-line - 123 2
 CASES

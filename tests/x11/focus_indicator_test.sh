@@ -5,7 +5,9 @@
 # and its dark variant (Qt 6.4's GTK theme gives its own light or dark palette
 # for them), the program's own dark one for a dark GTK_THEME, Qt's light one. Tabbed to, Calcola
 # changes over its whole perimeter or more by 3:1 from its unfocused look, its
-# frame black between the button's light face and the window's lime.
+# frame black between the button's light face and the window's lime, its
+# dots 3 pixels inside its edge and nowhere else, clear of the caption above
+# and below, each frame pixel and dot by 3:1 from the unfocused look.
 set -uo pipefail
 program=$(realpath "$1")
 here=$(dirname "$0")
@@ -41,6 +43,20 @@ for environment in "QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" "GTK_THEME
     read -r changed corner < <(/usr/bin/python3 "$here/focus_change.py" count "$x_session_dir/unfocused" "$x_session_dir/focused" $((width + 2)))
     check_command "pixels changed by 3:1 on focus under $environment: $changed" test "$changed" -ge $((2 * (width + height)))
     check_equal "focused button's frame under $environment" 000000 "$corner"
+    read -r dots_left dots_top dots_right dots_bottom stray ink_left ink_top ink_right ink_bottom least < <(
+        /usr/bin/python3 "$here/focus_change.py" marks "$x_session_dir/unfocused" "$x_session_dir/focused" "$width")
+    echo "under $environment: dots $dots_left,$dots_top to $dots_right,$dots_bottom ($stray off their outline)," \
+         "caption's ink $ink_left,$ink_top to $ink_right,$ink_bottom, least contrast $least"
+    # The dots 3 pixels inside the button's edge, nowhere else, and the
+    # caption's ink clear of them above and below by a pixel or more (at the
+    # sides Calcola's caption, its underline included, reaches them).
+    check_equal "dots' rectangle under $environment" "3 3 $((width - 4)) $((height - 4))" \
+        "$dots_left $dots_top $dots_right $dots_bottom"
+    check_equal "changed pixels off the dots' outline under $environment" 0 "$stray"
+    check_command "caption's ink clear of the dots above and below under $environment" \
+        test "$ink_top" -ge $((dots_top + 2)) -a "$ink_bottom" -le $((dots_bottom - 2))
+    check_command "frame and dots by 3:1 from the unfocused look under $environment: $least" \
+        python3 -c "import sys; sys.exit(float('$least') < 3)"
     kill "$app"
     wait "$app" 2>/dev/null
 done

@@ -4,7 +4,8 @@
 # with its standard streams closed, or its error stream a pipe that nobody
 # reads. Qt's messages (here the one for a missing runtime directory) must not
 # reach the display connection, and a message that cannot be written must not
-# change the exit code; where the stream is open, they reach it.
+# change the exit code; where the stream is open, they reach it, those held
+# while the program started included.
 #   standard_streams_test.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
@@ -87,6 +88,34 @@ xdotool type 1
 click_on Button2  # <-- Esci
 wait_for_program
 check_command "a key's log line printed after start-up" grep -q "XCB_KEY_PRESS" "$errors"
-rm -f "$errors"
+
+# 5. What start-up printed, held while Qt connects, is printed once the window
+# is up, each line once: Qt's warning for a missing runtime directory, and
+# what a library writes to the stream itself (fontconfig's warning for a
+# configuration with an element it does not know).
+fonts_conf=$(mktemp --suffix=.conf)
+cat >"$fonts_conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include>/etc/fonts/fonts.conf</include>
+  <metalliche-unknown/>
+</fontconfig>
+CONF
+FONTCONFIG_FILE=$fonts_conf env -u XDG_RUNTIME_DIR "$program" 2>"$errors" &
+app=$!
+window=$(main_window_id)
+check_equal "window shown with start-up's messages" yes "$([ -n "$window" ] && echo yes || echo no)"
+check_equal "start-up's lines printed once the window is up" 2 "$(settled 2 awk 'END { print NR }' "$errors")"
+check_equal "fontconfig's own line" 1 "$(grep -c '^Fontconfig warning: .*unknown element "metalliche-unknown"$' "$errors")"
+check_equal "Qt's held warning" 1 "$(grep -c '^QStandardPaths: XDG_RUNTIME_DIR not set' "$errors")"
+if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window"
+    click_on Button2  # <-- Esci
+fi
+wait_for_program
+check_equal "exit code after start-up's messages" 0 "$exit_code"
+check_equal "nothing more printed after start-up" 2 "$(awk 'END { print NR }' "$errors")"
+rm -f "$errors" "$fonts_conf"
 
 report_checks

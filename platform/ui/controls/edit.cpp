@@ -12,6 +12,21 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent, QPalette::Text, QPal
     setMaxLength(MaxTextLength);
     SetColor(Graphics::clWindow);
     connect(this, &QLineEdit::textEdited, this, &TEdit::CutInsertedLineBreak);
+    connect(this, &QLineEdit::textEdited, this, &TEdit::DropHalfCharacter);
+}
+
+// The length limit counts UTF-16 units: a paste cut there may end in the
+// first half of a character beyond U+FFFF (an emoji), which no face draws.
+void TEdit::DropHalfCharacter()
+{
+    const QString current = text();
+    const qsizetype cursor = cursorPosition();
+    const bool halfBefore = cursor > 0 && current[cursor - 1].isHighSurrogate() &&
+                            (cursor == current.size() || !current[cursor].isLowSurrogate());
+    if (halfBefore) {
+        setText(current.left(cursor - 1) + current.mid(cursor));
+        setCursorPosition(static_cast<int>(cursor - 1));
+    }
 }
 
 // After a user's edit the inserted text ends at the cursor, and no line break

@@ -7,7 +7,8 @@
 #include <QString>
 
 // A single-line text field of up to 32,767 characters, the classic edit
-// control's limit: what would go beyond is cut off, so that no paste, however
+// control's limit counted as Qt counts them, in UTF-16 units: what would go
+// beyond is cut off, between characters, so that no paste, however
 // large, makes every later keystroke lay out a huge line. Taking the focus
 // other than by a mouse click selects its whole text, so that typing replaces
 // it. What the user pastes or drops is cut at its first line break, as
@@ -41,6 +42,7 @@ protected:
 
 private:
     void CutInsertedLineBreak(const QString& edited);
+    void DropHalfCharacter();
     // Qt's paste replaces the selection with the clipboard's text, even with
     // none, and waits for the clipboard's owner, twice.
     void PasteSomething();

@@ -27,13 +27,21 @@ namespace {
 
 // Room the box needs beyond its long text, within the screen: the icon, the
 // OK button, the layout's margins and the window manager's frame.
-constexpr int otherWidth = 160;
-constexpr int otherHeight = 160;
+constexpr QSize roomBesideLongText(160, 160);
 
-// A message wider than this wraps at its words: lines that read at a glance.
+// The widest a wrapped message's box grows: lines that read at a glance.
+constexpr int widestWrappedBox = 500;
+
+// Beside the caption, the title bar's own buttons and its icon.
+constexpr int titleBarButtonsWidth = 50;
+
+// Between the icon and the message, besides the layout's spacing.
+constexpr int iconTextGap = 7;
+
+// A message wider than this wraps at its words: half the screen at most.
 int WrapWidth(const QRect& available)
 {
-    return std::min(available.width() / 2, 500);
+    return std::min(available.width() / 2, widestWrappedBox);
 }
 
 // A window's outer frame as the window system states it, where it does: Qt's
@@ -160,7 +168,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* pare
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(icon_, 0, 0, 2, 1, Qt::AlignTop);
-    grid->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    grid->addItem(new QSpacerItem(iconTextGap, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
     grid->addWidget(label_, 0, 2, 1, 1);
     grid->addWidget(buttons_, 2, 0, 1, 3);
     grid->setSizeConstraint(QLayout::SetNoConstraint);  // the box sizes itself (Fit)
@@ -194,13 +202,13 @@ void ErrorBox::Fit(const QRect& available, const QSize& likelyFrame)
     }
     // Wide enough for its caption too.
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    width = std::max(width, std::min(title.horizontalAdvance(windowTitle()) + 50, available.width()));
+    width = std::max(width, std::min(title.horizontalAdvance(windowTitle()) + titleBarButtonsWidth, available.width()));
     layout()->activate();
     int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                : layout()->totalMinimumSize().height();
     const QSize room = available.size() - likelyFrame;
     if (width > room.width() || height > room.height()) {
-        longText_ = NewLongText(label_->text(), label_->font(), available.size() - QSize(otherWidth, otherHeight));
+        longText_ = NewLongText(label_->text(), label_->font(), available.size() - roomBesideLongText);
         delete layout()->replaceWidget(label_, longText_);
         label_->hide();
         longText_->show();  // made apart, it would stay hidden in the box

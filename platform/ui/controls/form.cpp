@@ -114,25 +114,25 @@ void TForm::ApplyFont()
     }
 }
 
-void TForm::SetLeft(int left)
+void TForm::SetFrameLeft(int left)
 {
     bounds_.moveLeft(left);
     ApplyBounds();
 }
 
-void TForm::SetTop(int top)
+void TForm::SetFrameTop(int top)
 {
     bounds_.moveTop(top);
     ApplyBounds();
 }
 
-void TForm::SetWidth(int width)
+void TForm::SetFrameWidth(int width)
 {
     bounds_.setWidth(width);
     ApplyBounds();
 }
 
-void TForm::SetHeight(int height)
+void TForm::SetFrameHeight(int height)
 {
     bounds_.setHeight(height);
     ApplyBounds();

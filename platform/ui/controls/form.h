@@ -24,10 +24,11 @@ class TForm : public QWidget, public TStreamedRoot {
     Q_OBJECT
     // A stored description may set every property declared here (the reader's rule).
     Q_CLASSINFO("Published", "declared")
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    // The stored names of the frame's bounds, beside QWidget's client area.
+    Q_PROPERTY(int Left READ FrameLeft WRITE SetFrameLeft)
+    Q_PROPERTY(int Top READ FrameTop WRITE SetFrameTop)
+    Q_PROPERTY(int Width READ FrameWidth WRITE SetFrameWidth)
+    Q_PROPERTY(int Height READ FrameHeight WRITE SetFrameHeight)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(Graphics::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TFont* Font READ Font)
@@ -38,14 +39,14 @@ class TForm : public QWidget, public TStreamedRoot {
 public:
     TForm();
 
-    [[nodiscard]] int Left() const { return frameGeometry().x(); }
-    void SetLeft(int left);
-    [[nodiscard]] int Top() const { return frameGeometry().y(); }
-    void SetTop(int top);
-    [[nodiscard]] int Width() const { return frameGeometry().width(); }
-    void SetWidth(int width);
-    [[nodiscard]] int Height() const { return frameGeometry().height(); }
-    void SetHeight(int height);
+    [[nodiscard]] int FrameLeft() const { return frameGeometry().x(); }
+    void SetFrameLeft(int left);
+    [[nodiscard]] int FrameTop() const { return frameGeometry().y(); }
+    void SetFrameTop(int top);
+    [[nodiscard]] int FrameWidth() const { return frameGeometry().width(); }
+    void SetFrameWidth(int width);
+    [[nodiscard]] int FrameHeight() const { return frameGeometry().height(); }
+    void SetFrameHeight(int height);
 
     [[nodiscard]] QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -13,15 +13,18 @@ class QObject;
 class QWidget;
 class QWindow;
 
-// What the platform knows and Qt does not tell, implemented in a folder per
-// platform: xcb/ for X11, wayland/, windows/ and posix/, and portable/ for
-// what needs nothing of the platform or leaves the answer to Qt. Chosen when
-// the project is configured.
+// What the platform knows and Qt does not tell, implemented in rooms: windows/
+// and linux/ for each platform's own choices, xcb/ for X11's facts, wayland/
+// for its drawing, fontconfig/ for the font configuration, portal/ for the
+// desktop portal, and portable/ for what needs nothing of the platform or
+// leaves the answer to Qt. Each part below is one file, named alike in every
+// room that implements it (streams.cpp, frame.cpp...); the platform's rooms,
+// and the room each part is taken from, are chosen in platform/ui/CMakeLists.txt.
 namespace Native {
 
 // Opens /dev/null in the place of a closed standard input, output or error,
 // and has a write to a pipe whose reader has gone fail rather than end the
-// program (posix/streams.cpp; nothing to do on Windows, windows/streams.cpp). First
+// program (linux/streams.cpp; nothing to do on Windows, windows/streams.cpp). First
 // of all, before anything opens a file.
 void KeepStandardStreamsOpen();
 
@@ -32,7 +35,7 @@ void HoldStandardError();
 void ReleaseStandardError(bool replay);
 
 // The faces that stored descriptions name and this platform lacks, replaced
-// by faces with their metrics: free ones (portable/fonts.cpp), or Windows'
+// by faces with their metrics: free ones (linux/fonts.cpp), or Windows'
 // TrueType successor (windows/fonts.cpp). Before any text is laid out.
 void SubstituteMissingFonts();
 
@@ -45,7 +48,7 @@ void ReadFontConfigurationAside();
 void AwaitFontConfiguration();
 
 // The Qt style the stored window is drawn in: the one Qt itself picks on this
-// platform when nothing names another (portable/style.cpp, windows/style.cpp). The
+// platform when nothing names another (linux/style.cpp, windows/style.cpp). The
 // environment (QT_STYLE_OVERRIDE) and platform themes (qt6ct) may name any
 // style, whose frames and colours would change the stored window.
 [[nodiscard]] QString StandardStyleName();
@@ -53,7 +56,8 @@ void AwaitFontConfiguration();
 // The window manager's frame around `window` in device pixels, as X11's
 // _NET_FRAME_EXTENTS or the Windows window itself states it; Qt gives it only
 // in logical pixels, rounded, and on Windows without its invisible part.
-// None where the window system does not state it.
+// None where the window system does not state it. This and the rest of the
+// frame's part: xcb/frame.cpp, windows/frame.cpp, portable/frame.cpp.
 [[nodiscard]] std::optional<QMargins> FrameExtents(const QWindow& window);
 
 // Asks the window manager for the frame it will give `window`, which is not yet
@@ -85,7 +89,8 @@ bool AskForClientArea(const QWindow& window, const QRect& client, const QMargins
 // notices only at the window's next move or resize: a window manager that
 // keeps the window where it is makes none. For as long as the object lives,
 // after the application object exists; never where the frame is known from
-// the window itself (Windows) or Qt's own events tell it.
+// the window itself (Windows) or Qt's own events tell it (xcb/frame_watch.cpp,
+// portable/frame_watch.cpp).
 class FrameWatch {
 public:
     FrameWatch(std::function<const QWidget*()> watched, std::function<void()> onStated);
@@ -115,7 +120,7 @@ enum class Gone { Destroyed, DestroyedOrWithdrawn };
 // Calls `onGone` when another client takes away the window of the widget that
 // `watched` names: Qt itself only notices that the window is gone and keeps
 // running without it. For as long as the object lives, after the application
-// object exists.
+// object exists (xcb/destroyed_window_watch.cpp, portable/destroyed_window_watch.cpp).
 class DestroyedWindowWatch {
 public:
     DestroyedWindowWatch(std::function<const QWidget*()> watched, Gone gone, std::function<void()> onGone);
@@ -143,7 +148,7 @@ void ReadClipboardText(QObject* context, qsizetype maxCharacters, std::function<
 
 // Calls `changed` whenever the file at `path` is written, replaced or made,
 // for as long as `context` lives: a desktop's own settings file, such as
-// Plasma's kdeglobals (posix/file_watch.cpp). Nothing on Windows, where no
+// Plasma's kdeglobals (linux/file_watch.cpp). Nothing on Windows, where no
 // such desktop runs (windows/file_watch.cpp).
 void WatchFile(QObject* context, const QString& path, std::function<void()> changed);
 
@@ -163,7 +168,7 @@ void DrawInSharedMemory();
 // loads GTK and some 40 libraries with it, twice the start-up's time and half
 // again its memory, for colours, dialogs and a style that the window does not
 // use. Qt takes its own theme for such a desktop instead, as where the GTK
-// theme is not installed (posix/platform_theme.cpp); a theme the user names
+// theme is not installed (linux/platform_theme.cpp); a theme the user names
 // in QT_QPA_PLATFORMTHEME stands, and so does Plasma's. Before the application
 // object exists, so before Qt picks its theme; once it is made,
 // NameDesktopAgain gives the desktop its own name back for whatever reads it
@@ -203,11 +208,12 @@ bool WatchDesktopSettings(QObject* context, std::function<void(const DesktopSett
 // session bus: GNOME's own keys, as GNOME's Wayland session serves them), asked
 // without waiting: `changed` is called when the answer comes, from the event
 // loop, and at each change the portal signals; never where no portal answers
-// (portal/settings.cpp; portable/portal_settings.cpp without Qt's D-Bus).
+// (portal/portal_settings.cpp; portable/portal_settings.cpp without Qt's D-Bus).
 void WatchPortalSettings(QObject* context, std::function<void(const DesktopSettings&)> changed);
 
 // Whether the connection to the display has broken: Qt warns just before it
-// ends the process then.
+// ends the process then (xcb/display_connection.cpp; portable/display_connection.cpp,
+// where Wayland's sign is its message below).
 [[nodiscard]] bool DisplayConnectionLost();
 
 // What Qt's platform plugins say in their own words (portable/platform_messages.cpp):

@@ -164,4 +164,4 @@ void WatchPortalSettings(QObject* context, std::function<void(const DesktopSetti
 
 }  // namespace Native
 
-#include "settings.moc"
+#include "portal_settings.moc"
