@@ -44,20 +44,15 @@ before_kb=$(resident_kb)
 
 # Prints "ready", then ends when the first window made after that is
 # destroyed, or fails after a minute: a paste's transfer, whose window the
-# program makes as it starts and destroys as it ends (python3-xlib).
+# program makes as it starts and destroys as it ends.
 wait_for_transfer() {
-    timeout 60 /usr/bin/python3 -c 'from Xlib import X, display
-d = display.Display()
-d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
-d.sync()
-print("ready", flush=True)
-made = set()
-while True:
-    e = d.next_event()
-    if e.type == X.CreateNotify:
-        made.add(e.window.id)
-    elif e.type == X.DestroyNotify and e.window.id in made:
-        break'
+    timeout 60 "${x_tool[@]}" transfer
+}
+
+# Whether the clipboard gives a text now (it sets text): asked every 2 ms
+# while the paste is timed.
+clipboard_gives_text() {
+    text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ]
 }
 
 # Sets elapsed_ms, from Ctrl+V to the field's text back, for a paste of $1
@@ -92,10 +87,7 @@ paste_once() {
     kill "$owner" 2>/dev/null  # still there when its text came in pieces
     wait "$owner" 2>/dev/null
     xdotool key ctrl+a ctrl+c
-    for _ in $(seq 12000); do
-        text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
-        sleep 0.002
-    done
+    wait_until --every 0.002 24 clipboard_gives_text || true  # the check below tells
     end=$(date +%s%N)
     check_equal "the field after a paste of $size characters" "${#kept} of the right digit" \
         "$([ "$text" = "$kept" ] && echo "${#kept} of the right digit" || echo "${#text} characters")"

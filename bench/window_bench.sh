@@ -37,11 +37,7 @@ if installed Xvfb openbox; then
             'Net/CursorBlink 1' 'Net/CursorBlinkTime 1200' 'Net/DoubleClickTime 400' >"$x_session_dir/xsettingsd.conf"
         xsettingsd -c "$x_session_dir/xsettingsd.conf" 2>"$x_session_dir/xsettingsd.log" &
         settings_daemon=$!
-        for _ in $(seq 200); do
-            grep -q 'Took ownership' "$x_session_dir/xsettingsd.log" && break
-            sleep 0.02
-        done
-        grep -q 'Took ownership' "$x_session_dir/xsettingsd.log" ||
+        wait_until 4 grep -q 'Took ownership' "$x_session_dir/xsettingsd.log" ||
             { echo "window_bench.sh: xsettingsd did not start" >&2; exit 1; }
     fi
 fi

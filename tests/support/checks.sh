@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests: named checks, counted, and the closing line that
 # ctest's log shows ("N passed, M failed").
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 passed=0
 failed=0
 
@@ -29,38 +30,47 @@ if [ -n "${TEST_TIME_LIMIT:-}" ]; then
     disown
 fi
 
+# A failure names the check and the line of the test script it came from
+# (script_line): a helper's check names the helper and what it was given.
 check_equal() {  # check_equal NAME EXPECTED ACTUAL
     if [ "$2" == "$3" ]; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
-        echo "FAILED: $1: expected '$2', got '$3'"
+        echo "FAILED: $1: expected '$2', got '$3' ($(script_line))"
     fi
 }
 
+# Runs COMMAND in this shell (it may set variables or start processes), its
+# output kept aside; a failure shows the last lines of it.
 check_command() {  # check_command NAME COMMAND...
-    if "${@:2}" >/dev/null 2>&1; then
+    local output status
+    output=$(mktemp)
+    "${@:2}" >"$output" 2>&1
+    status=$?
+    if [ "$status" -eq 0 ]; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
-        echo "FAILED: $1"
+        echo "FAILED: $1: exit code $status ($(script_line))"
+        tail -n 5 "$output" | sed 's/^/    | /'
     fi
+    rm -f "$output"
 }
 
-# The closing line; succeeds only when no check failed.
 # What COMMAND prints once it prints EXPECTED, asked again for up to 5 s; its
 # last answer when it never does: settled EXPECTED COMMAND...
 settled() {
-    local expected=$1 answer=""
-    shift
-    for _ in $(seq 100); do
-        answer=$("$@")
-        [ "$answer" = "$expected" ] && break
-        sleep 0.05
-    done
-    echo "$answer"
+    settled_answer=""
+    wait_until --quiet 5 answers "$@"
+    echo "$settled_answer"
+}
+answers() {  # answers EXPECTED COMMAND...: whether COMMAND now prints EXPECTED
+    settled_answer=$("${@:2}")
+    [ "$settled_answer" = "$1" ]
 }
 
+# The closing line; succeeds only when no check failed.
 report_checks() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]

@@ -4,13 +4,12 @@
 # its own (D-Bus's autolaunch) that outlives it.
 # start_session_bus DIR starts it, its address in DIR/bus, exports
 # DBUS_SESSION_BUS_ADDRESS and sets session_bus_pid.
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+
 start_session_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1/bus" >/dev/null 2>&1 &
     session_bus_pid=$!
-    for _ in $(seq 200); do
-        [ -s "$1/bus" ] && break
-        sleep 0.02
-    done
+    wait_until 4 test -s "$1/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }

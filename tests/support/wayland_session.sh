@@ -5,6 +5,7 @@
 # WAYLAND_DISPLAY to give a program) and wayland_session_pid; false when it is
 # not ready within 10 s. With --debug, ready means its protocol dump can be
 # bound (weston-debug). stop_wayland_session ends it and removes the folder.
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 start_wayland_session() {
     wayland_session_runtime=$(mktemp -d)
@@ -16,15 +17,15 @@ start_wayland_session() {
     wayland_session_pid=$!
     local debug=no option
     for option in "$@"; do [ "$option" = --debug ] && debug=yes; done
-    for _ in $(seq 200); do
-        if [ -S "$wayland_session_runtime/$wayland_session_socket" ]; then
-            [ "$debug" = no ] && return 0
-            WAYLAND_DISPLAY=$wayland_session_socket weston-debug -l >/dev/null 2>&1 && return 0
-        fi
-        kill -0 "$wayland_session_pid" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
+    wait_until 10 weston_ready_or_gone "$debug" && kill -0 "$wayland_session_pid" 2>/dev/null
+}
+
+# Whether the compositor answers (its protocol dump bound too when DEBUG is
+# yes), or has ended: weston_ready_or_gone DEBUG.
+weston_ready_or_gone() {
+    kill -0 "$wayland_session_pid" 2>/dev/null || return 0
+    [ -S "$wayland_session_runtime/$wayland_session_socket" ] || return 1
+    [ "$1" = no ] || WAYLAND_DISPLAY=$wayland_session_socket weston-debug -l >/dev/null 2>&1
 }
 
 stop_wayland_session() {

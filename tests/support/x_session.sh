@@ -5,7 +5,10 @@
 # (GNOME's), kwin (KDE's), i3 (a tiling one), xfwm4 (Xfce's, which the
 # scripts do not install), or odd-MODE (the test suite's own, tests/x11/odd_window_manager.py). The
 # session has a session bus of its own, DBUS_SESSION_BUS_ADDRESS.
+# The X work that no command-line tool does is tests/support/xtool.py's.
 source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+x_tool=("/usr/bin/python3" "$(dirname "${BASH_SOURCE[0]}")/xtool.py")
 
 start_x_session() {
     x_session_dir=$(mktemp -d)
@@ -36,56 +39,35 @@ start_x_server_and_wm() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
         3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_xvfb=$!
-    for _ in $(seq 200); do
-        [ -s "$x_session_dir/display" ] && break
-        kill -0 "$x_session_xvfb" 2>/dev/null || return 1
-        sleep 0.05
-    done
+    wait_until 10 told_or_gone "$x_session_dir/display" "$x_session_xvfb"
     [ -s "$x_session_dir/display" ] || return 1
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
     run_window_manager >"$x_session_dir/wm.log" 2>&1 &
     x_session_wm=$!
     # Generous: a loaded machine with two cores has taken over 10 s.
-    for _ in $(seq 600); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            window_manager_answers && return 0
-            kill -0 "$x_session_wm" 2>/dev/null || return 1
-            echo "X session: the window manager told no frame within 30 s" >&2
-            return 1
-        fi
-        kill -0 "$x_session_wm" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
+    wait_until 30 window_manager_running_or_gone "$x_session_wm" && kill -0 "$x_session_wm" 2>/dev/null || return 1
+    window_manager_answers
 }
 
-# Waits up to 30 s for the window manager to tell the frame of a window it is
-# asked about, asking again every 100 ms (python3-xlib); true at once where it
-# lists no such request, or is the suite's own. Its check window comes before
-# the end of its start-up: openbox loses what clients ask of it meanwhile, a
-# window's map request included, and a program started then waits for ever.
+# Whether the file FILE has been written to, or the process PID has ended
+# (which the caller then sees): told_or_gone FILE PID.
+told_or_gone() {
+    [ -s "$1" ] || ! kill -0 "$2" 2>/dev/null
+}
+
+# Whether a window manager runs on the display, or the process PID has ended.
+window_manager_running_or_gone() {  # window_manager_running_or_gone PID
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || ! kill -0 "$1" 2>/dev/null
+}
+
+# Whether the window manager, asked every 100 ms for up to 30 s, tells the
+# frame of a window of its own; true at once where it lists no such request,
+# or is the suite's own. Its check window comes before the end of its
+# start-up: openbox loses what clients ask of it meanwhile, a window's map
+# request included, and a program started then waits for ever.
 window_manager_answers() {
     case "${X_SESSION_WM:-openbox}" in odd-*) return 0 ;; esac
-    timeout 40 /usr/bin/python3 -c 'import sys, time
-from Xlib import display, X
-from Xlib.protocol import event
-d = display.Display()
-root = d.screen().root
-request, extents = d.intern_atom("_NET_REQUEST_FRAME_EXTENTS"), d.intern_atom("_NET_FRAME_EXTENTS")
-supported = root.get_full_property(d.intern_atom("_NET_SUPPORTED"), X.AnyPropertyType)
-if supported is None or request not in supported.value:
-    sys.exit(0)
-window = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)
-end = time.monotonic() + 30
-while time.monotonic() < end:
-    root.send_event(event.ClientMessage(window=window, client_type=request, data=(32, [0] * 5)),
-                    event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-    d.flush()
-    for _ in range(100):
-        if window.get_full_property(extents, X.AnyPropertyType) is not None:
-            sys.exit(0)
-        time.sleep(0.001)
-sys.exit(1)'
+    wait_until 30 "${x_tool[@]}" frame-told
 }
 
 run_window_manager() {
@@ -111,22 +93,23 @@ run_window_manager() {
 # does not happen. (A check window of the new one's is no sign: mutter's old
 # instance deletes the root's pointer to it on its way out.)
 restart_window_manager() {
-    local old_wm=$x_session_wm root parent
-    root=$(xwininfo -root | awk '/Window id:/{print $4}')
+    local old_wm=$x_session_wm
     run_window_manager >>"$x_session_dir/wm.log" 2>&1 &
     x_session_wm=$!
-    for _ in $(seq 600); do
-        kill -0 "$x_session_wm" 2>/dev/null || return 1
-        if ! kill -0 "$old_wm" 2>/dev/null; then
-            parent=$(xwininfo -tree -id "$1" 2>/dev/null | awk '/Parent window id:/{print $4}')
-            if [ -n "$parent" ] && [ "$parent" != "$root" ]; then
-                wait "$old_wm" 2>/dev/null
-                return 0
-            fi
-        fi
-        sleep 0.05
-    done
-    return 1
+    wait_until 30 framed_by_another_or_gone "$old_wm" "$x_session_wm" "$1" || return 1
+    kill -0 "$x_session_wm" 2>/dev/null || return 1
+    wait "$old_wm" 2>/dev/null
+}
+
+# Whether the window manager OLD has ended and WINDOW is framed again, or the
+# new one NEW has ended: framed_by_another_or_gone OLD NEW WINDOW.
+framed_by_another_or_gone() {
+    local root parent
+    kill -0 "$2" 2>/dev/null || return 0
+    kill -0 "$1" 2>/dev/null && return 1
+    root=$(xwininfo -root | awk '/Window id:/{print $4}')
+    parent=$(window_info "$3" -tree 2>/dev/null | awk '/Parent window id:/{print $4}')
+    [ -n "$parent" ] && [ "$parent" != "$root" ]
 }
 
 # The name the running window manager gives itself (EWMH), in lower case.
@@ -143,15 +126,16 @@ window_manager_name() {
 end_x_processes() {
     if [ -n "${x_session_wm:-}" ]; then
         kill "$x_session_wm" 2>/dev/null || true
-        for _ in $(seq 100); do
-            kill -0 "$x_session_wm" 2>/dev/null || break
-            sleep 0.05
-        done
+        wait_until --quiet 5 process_gone "$x_session_wm" || true
         kill -KILL "$x_session_wm" 2>/dev/null || true
         wait "$x_session_wm" 2>/dev/null || true
     fi
     kill ${x_session_xvfb:-} 2>/dev/null || true
     wait ${x_session_xvfb:-} 2>/dev/null || true
+}
+
+process_gone() {  # process_gone PID
+    ! kill -0 "$1" 2>/dev/null
 }
 
 stop_x_session() {
@@ -166,13 +150,13 @@ stop_x_session() {
 # that goes away while xdotool looks at it (Wine's short-lived ones do) ends
 # xdotool with an X error, and a search again finds the rest.
 find_window() {  # find_window PATTERN SECONDS
-    local id="" end=$((SECONDS + $2))
-    while :; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] || [ "$SECONDS" -ge "$end" ] && break
-        sleep 0.05
-    done
-    echo "$id"
+    found_window=""
+    wait_until --quiet "$2" window_named "$1"
+    echo "$found_window"
+}
+window_named() {  # window_named PATTERN: sets found_window
+    found_window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found_window" ]
 }
 
 # The id of the main window, once it is mapped with its caption.
@@ -184,11 +168,7 @@ main_window_id() {
 # by itself; sets exit_code. Not in a subshell: only the shell that started the
 # program can wait for it.
 wait_for_program() {
-    for _ in $(seq 300); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$app" 2>/dev/null; then
+    if ! wait_until 15 process_gone "$app"; then
         kill "$app"
         wait "$app"
         exit_code="still running"
@@ -204,9 +184,15 @@ settled_frame() {
     settled "$1" frame_geometry "$window"
 }
 
+# What xwininfo tells of the window ID; false when no ID is given, for which
+# xwininfo would wait for a click on a window: window_info ID [OPTION...].
+window_info() {
+    [ -n "$1" ] && xwininfo "${@:2}" -id "$1"
+}
+
 # A window's client area as "x,y wxh", its frame left out.
 client_geometry() {  # client_geometry ID
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    window_info "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
                              /Width:/{w=$NF} /Height:/{h=$NF} END{print x "," y " " w "x" h}'
 }
 
@@ -262,19 +248,22 @@ click_on() {
         echo "click_on $1: after 5 s the screen still showed something else than the window there" >&2
     focus=$(xdotool getwindowfocus 2>/dev/null)
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    for _ in $(seq 100); do
-        [ "$(pointer_grab)" = free ] && break
-        sleep 0.05
-    done
+    wait_until 5 pointer_free
     [ "$focus" = "$window" ] && return 0
-    for _ in $(seq 200); do
-        focus=$(xdotool getwindowfocus 2>/dev/null)
-        [ "$focus" = "$window" ] && return 0
-        xwininfo -id "$window" >/dev/null 2>&1 || return 0  # the click closed it ("<-- Esci")
-        sleep 0.05
-    done
-    echo "click_on $1: the input focus is on window $focus, not on the program's $window" >&2
+    # The click may have closed it ("<-- Esci").
+    wait_until --quiet 10 focused_or_gone "$window" && return 0
+    echo "click_on $1: the input focus is on window $(xdotool getwindowfocus 2>/dev/null)," \
+        "not on the program's $window ($(script_line))" >&2
     return 1
+}
+
+pointer_free() {
+    [ "$(pointer_grab)" = free ]
+}
+
+# Whether the window ID has the input focus, or is gone.
+focused_or_gone() {  # focused_or_gone ID
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || window_destroyed "$1"
 }
 
 # Waits up to 5 s for the screen to show, in the 16 pixels square around the
@@ -282,25 +271,7 @@ click_on() {
 # window's own pixels against the root's): window_shown_at X Y. False if it
 # never does. A window whose pixels are not the screen's kind is not waited for.
 window_shown_at() {
-    timeout 10 /usr/bin/python3 -c 'import sys, time
-from Xlib import display, error, X
-d = display.Display()
-window = d.create_resource_object("window", int(sys.argv[1]))
-x, y = int(sys.argv[2]), int(sys.argv[3])
-root = d.screen().root
-if window.get_geometry().depth != d.screen().root_depth:
-    sys.exit(0)
-for _ in range(500):
-    try:
-        origin = root.translate_coords(window, 0, 0)
-        own = window.get_image(x - 8, y - 8, 16, 16, X.ZPixmap, 0xffffffff).data
-        shown = root.get_image(origin.x + x - 8, origin.y + y - 8, 16, 16, X.ZPixmap, 0xffffffff).data
-        if own == shown:
-            sys.exit(0)
-    except error.XError:  # not viewable yet
-        pass
-    time.sleep(0.01)
-sys.exit(1)' "$window" "$1" "$2"
+    wait_until --quiet 5 timeout 5 "${x_tool[@]}" shown-at "$window" "$1" "$2"
 }
 
 # The colours the window ID shows in its own client area 3 pixels in from its
@@ -308,50 +279,37 @@ sys.exit(1)' "$window" "$1" "$2"
 # (python3-xlib): where the program has not drawn the whole of the area the
 # window manager gave it, one of them is not its background.
 client_corner_colours() {  # client_corner_colours ID
-    timeout 10 /usr/bin/python3 -c 'import sys
-from Xlib import display, X
-d = display.Display()
-window = d.create_resource_object("window", int(sys.argv[1]))
-size = window.get_geometry()
-corners = [(size.width - 4, 3), (3, size.height - 4), (size.width - 4, size.height - 4)]
-pixels = [window.get_image(x, y, 1, 1, X.ZPixmap, 0xffffffff).data for x, y in corners]
-print(" ".join("%02x%02x%02x" % (p[2], p[1], p[0]) for p in pixels))' "$1"
+    timeout 10 "${x_tool[@]}" corner-colours "$1"
 }
 
 # Whether another client holds the pointer grabbed ("grabbed" or "free"), as
 # a window manager's click-to-focus grab does while it holds a click back:
 # asked by grabbing it for a moment (python3-xlib).
 pointer_grab() {
-    timeout 5 /usr/bin/python3 -c 'from Xlib import display, X
-d = display.Display()
-status = d.screen().root.grab_pointer(False, 0, X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE, X.CurrentTime)
-if status == X.GrabSuccess:
-    d.ungrab_pointer(X.CurrentTime)
-d.sync()
-print("free" if status == X.GrabSuccess else "grabbed")'
+    timeout 5 "${x_tool[@]}" pointer-grab
 }
 
 # Activates the window ID and waits for it to have the input focus, asking
 # again each second, up to 5 s: a window manager that has just started (or
 # restarted) may not act on the first request. False if it never gets it.
 focus_window() {  # focus_window ID
-    for _ in 1 2 3 4 5; do
+    for _ in 1 2 3 4; do
         xdotool windowactivate "$1" 2>/dev/null
-        for _ in $(seq 20); do
-            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-            sleep 0.05
-        done
+        wait_until --quiet 1 focused "$1" && return 0
     done
-    return 1
+    xdotool windowactivate "$1" 2>/dev/null
+    wait_until 1 focused "$1"
+}
+focused() {  # focused ID
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # Waits up to SECONDS for the window ID to be destroyed; false if it is still there.
 window_gone() {  # window_gone ID SECONDS
-    local end=$((SECONDS + $2))
-    while xwininfo -id "$1" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.05
-    done
+    wait_until "$2" window_destroyed "$1"
+}
+window_destroyed() {  # window_destroyed ID (none given: none there)
+    [ -z "$1" ] || ! window_info "$1" >/dev/null 2>&1
 }
 
 # What the clipboard gives once it gives TEXT, asked up to 5 s (each answer
@@ -362,29 +320,20 @@ clipboard_text_once_it_is() {  # clipboard_text_once_it_is TEXT
 clipboard_text() {
     timeout 1 xclip -o -selection clipboard 2>/dev/null
 }
+clipboard_holds_text() {  # sets copied_text
+    copied_text=$(clipboard_text)
+    [ -n "$copied_text" ]
+}
 
 # The id of the window that owns the clipboard, 0 for none (python3-xlib).
 clipboard_owner() {
-    timeout 5 /usr/bin/python3 -c 'from Xlib import display
-d = display.Display()
-owner = d.get_selection_owner(d.intern_atom("CLIPBOARD"))
-print(getattr(owner, "id", owner))'
+    timeout 5 "${x_tool[@]}" clipboard-owner
 }
 
 # Waits up to 5 s for the clipboard to pass from the owner OWNER to another
 # one, asked every 10 ms (python3-xlib): wait_for_new_clipboard_owner OWNER.
 wait_for_new_clipboard_owner() {
-    timeout 10 /usr/bin/python3 -c 'import sys, time
-from Xlib import display
-d = display.Display()
-clipboard = d.intern_atom("CLIPBOARD")
-for _ in range(500):
-    owner = d.get_selection_owner(clipboard)
-    owner = getattr(owner, "id", owner)
-    if owner not in (0, int(sys.argv[1])):
-        sys.exit(0)
-    time.sleep(0.01)
-sys.exit(1)' "$1"
+    wait_until 5 timeout 5 "${x_tool[@]}" new-clipboard-owner "$1"
 }
 
 # Empties the clipboard, copies the focused field, and waits up to 10 s (a
@@ -402,15 +351,47 @@ copy_focused_field() {
     wait_for_new_clipboard_owner "$before" ||
         echo "copy_focused_field: the clipboard still had its owner $before 5 s after xclip" >&2
     xdotool key ctrl+c
-    for _ in $(seq 200); do
-        text=$(clipboard_text)
-        [ -n "$text" ] && break
-        sleep 0.05
-    done
+    copied_text=""
+    wait_until --quiet 10 clipboard_holds_text && text=$copied_text
     [ -n "$text" ] || echo "copy_focused_field: nothing copied within 10 s;" \
         "the clipboard's owner: $(clipboard_owner) $(xprop -id "$(clipboard_owner)" WM_NAME 2>/dev/null)," \
         "the input focus: $(xdotool getwindowfocus 2>/dev/null)" >&2
     printf '%s' "$text"
+}
+
+# Switches accessibility on in the session, as a screen reader does at its
+# start (org.a11y.Status.IsEnabled, which starts the accessibility bus): the
+# programs started after it answer through AT-SPI, and field_text reads the
+# fields there, as a screen reader reads them, not through the clipboard.
+switch_accessibility_on() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || return 1
+    fields_read_through=accessibility
+}
+
+# The accessible name of a field of the window description: its label's
+# caption, without the "=": field_name Edit5 gives "F(n)".
+field_name() {  # field_name CONTROL
+    awk -v name="$1" -F" = " '
+        $1 ~ /^ *object / { caption = "" }
+        $1 ~ /^ *Caption$/ { caption = $2 }
+        $1 ~ /^ *FocusControl$/ && $2 == name { gsub(/^\047|=?\047$/, "", caption); print caption; found = 1; exit }
+        END { exit !found }
+    ' "$(dirname "${BASH_SOURCE[0]}")/../../window/TForm1.layout"
+}
+
+# The text of a field of the window description in the program's window:
+# through AT-SPI once accessibility is switched on, else through the clipboard
+# (the field clicked and its text selected whole): field_text Edit1.
+field_text() {  # field_text CONTROL
+    if [ "${fields_read_through:-clipboard}" = accessibility ]; then
+        timeout 15 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../x11/accessible_tree.py" \
+            metalliche "$(field_name "$1")"
+    else
+        click_on "$1"
+        xdotool key ctrl+a
+        copy_focused_field
+    fi
 }
 
 # Types TEXT into the first field in the place of its text and clicks
@@ -421,17 +402,16 @@ reject_text() {  # reject_text TEXT [WHEN]
     xdotool key ctrl+a && xdotool type --delay 20 -- "$1"
     click_on Button1
     box=$(find_window '^metalliche$' 10)
-    check_equal "error box shown${2:+, $2}" "yes" "$([ -n "$box" ] && echo yes || echo no)"
+    check_equal "reject_text '$1'${2:+ ($2)}: error box shown" "yes" "$([ -n "$box" ] && echo yes || echo no)"
 }
 
 # Answers the error box with Enter: it must close, and the first field still
 # hold TEXT (with tests/support/checks.sh).
 answer_box_with_enter() {  # answer_box_with_enter TEXT
     xdotool windowactivate --sync "$box" key Return
-    check_equal "error box closed" "" "$(settled "" xdotool search --onlyvisible --name '^metalliche$')"
-    click_on Edit1
-    xdotool key ctrl+a
-    check_equal "field unchanged" "$1" "$(copy_focused_field)"
+    check_equal "answer_box_with_enter '$1': error box closed" "" \
+        "$(settled "" xdotool search --onlyvisible --name '^metalliche$')"
+    check_equal "answer_box_with_enter '$1': field unchanged" "$1" "$(field_text Edit1)"
 }
 
 # Types p, F(0), F(1) and n into the window's fields and clicks "Calcola".
@@ -444,16 +424,26 @@ calculate() {  # calculate P F0 F1 N
     click_on Button1
 }
 
-# Checks n and the three results as the fields show them, read back through
-# the clipboard (with tests/support/checks.sh).
+# Checks n and the three results as the fields show them (with
+# tests/support/checks.sh): through AT-SPI, each once it shows what is
+# expected (up to 5 s: "Calcola" reaches the program apart from the question),
+# or through the clipboard.
 check_results() {  # check_results N F(N) F(N+1) GCD
+    local step="check_results $*"
+    if [ "${fields_read_through:-clipboard}" = accessibility ]; then
+        check_equal "$step: n normalised" "$1" "$(settled "$1" field_text Edit4)"
+        check_equal "$step: F(n)" "$2" "$(settled "$2" field_text Edit5)"
+        check_equal "$step: F(n+1)" "$3" "$(settled "$3" field_text Edit6)"
+        check_equal "$step: gcd" "$4" "$(settled "$4" field_text Edit7)"
+        return
+    fi
     click_on Edit4  # then Tab selects each result field whole
     xdotool key shift+Tab Tab
-    check_equal "n normalised" "$1" "$(copy_focused_field)"
+    check_equal "$step: n normalised" "$1" "$(copy_focused_field)"
     xdotool key Tab
-    check_equal "F(n)" "$2" "$(copy_focused_field)"
+    check_equal "$step: F(n)" "$2" "$(copy_focused_field)"
     xdotool key Tab
-    check_equal "F(n+1)" "$3" "$(copy_focused_field)"
+    check_equal "$step: F(n+1)" "$3" "$(copy_focused_field)"
     xdotool key Tab Tab Tab
-    check_equal "gcd" "$4" "$(copy_focused_field)"
+    check_equal "$step: gcd" "$4" "$(copy_focused_field)"
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager, driven with
-# xdotool as a person would: type, click, read the fields back through the
-# clipboard, answer the error box, maximise, go full screen, move, and leave
+# xdotool as a person would: type, click, read the fields as a screen reader
+# does (AT-SPI), answer the error box, maximise, go full screen, move, and leave
 # by each way out, also when its window or its display is taken away. Under
 # openbox, or the window manager that X_SESSION_WM names (tests/support/x_session.sh).
 set -uo pipefail
@@ -13,6 +13,7 @@ source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
 trap stop_x_session EXIT
+check_command "accessibility switched on" switch_accessibility_on
 check_equal "window manager" "${X_SESSION_WM:-openbox}" "$(window_manager_name)"
 
 start_program() {
@@ -53,9 +54,7 @@ for taken in windowclose windowunmap; do
     xdotool "$taken" "$box"
     # Until the box has gone, the window takes no click.
     check_command "box gone after $taken" window_gone "$box" 5
-    click_on Edit1
-    xdotool key ctrl+a
-    check_equal "field unchanged after $taken of the box" "abc" "$(copy_focused_field)"
+    check_equal "field unchanged after $taken of the box" "abc" "$(field_text Edit1)"
     click_on Button2  # <-- Esci
     wait_for_program
     check_equal "exit code after $taken of the box and Esci" "0" "$exit_code"
@@ -66,20 +65,18 @@ done
 # stays the program's question: it comes back, Return answers it, and the
 # field is as it was.
 state_is() {  # state_is WINDOW STATE: waits up to 5 s for its WM_STATE (Normal: and shown)
-    for _ in $(seq 100); do
-        # Iconic windows stay mapped under a compositing manager (mutter).
-        [ "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')" = "$2" ] &&
-            { [ "$2" != Normal ] || xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; } && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until 5 in_state "$1" "$2"
+}
+in_state() {  # in_state WINDOW STATE
+    # Iconic windows stay mapped under a compositing manager (mutter).
+    [ "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')" = "$2" ] &&
+        { [ "$2" != Normal ] || window_info "$1" 2>/dev/null | grep -q "IsViewable"; }
 }
 current_desktop_is() {  # up to 5 s
-    for _ in $(seq 100); do
-        [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until 5 on_desktop "$1"
+}
+on_desktop() {
+    [ "$(xdotool get_desktop 2>/dev/null)" = "$1" ]
 }
 # WAY hides the box of a rejected text; then it must come back, Return must
 # answer it, and the field must be as it was: box_hidden_and_back WAY.
@@ -111,9 +108,7 @@ box_hidden_and_back() {
     check_equal "box back after it was $hidden" yes "$back"
     [ "$back" = yes ] && check_command "box focused after it was $hidden" focus_window "$box" && xdotool key Return
     check_command "box answered after it was $hidden" window_gone "$box" 5
-    click_on Edit1
-    xdotool key ctrl+a
-    check_equal "field unchanged after the box was $hidden" "abc" "$(copy_focused_field)"
+    check_equal "field unchanged after the box was $hidden" "abc" "$(field_text Edit1)"
     click_on Button2  # <-- Esci
     wait_for_program
     check_equal "exit code after the box was $hidden and Esci" "0" "$exit_code"
@@ -136,11 +131,9 @@ owner=$!
 check_equal "the clipboard owner answers before it hangs" "34" "$(clipboard_text_once_it_is 34)"
 kill -STOP "$owner"
 xdotool key ctrl+a ctrl+v
-xdotool key ctrl+a
-check_equal "the window answers while the owner hangs" "12" "$(copy_focused_field)"
+check_equal "the window answers while the owner hangs" "12" "$(field_text Edit1)"
 sleep 2.5  # past the time the owner is given
-xdotool key ctrl+a
-check_equal "field unchanged after the owner gave no answer" "12" "$(copy_focused_field)"
+check_equal "field unchanged after the owner gave no answer" "12" "$(field_text Edit1)"
 kill -CONT "$owner"
 kill "$owner" 2>/dev/null
 click_on Button2  # <-- Esci

@@ -14,6 +14,7 @@ source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
 trap stop_x_session EXIT
+check_command "accessibility switched on" switch_accessibility_on  # the fields read through AT-SPI
 
 # 1. The error stream closed, and a warning from Qt at start: the display
 # connection would be the next descriptor opened, 2.

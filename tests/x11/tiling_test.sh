@@ -15,6 +15,7 @@ source "$(dirname "$0")/../support/checks.sh"
 start_x_session || exit 1
 trap stop_x_session EXIT
 check_equal "window manager" "$X_SESSION_WM" "$(window_manager_name)"
+check_command "accessibility switched on" switch_accessibility_on  # the fields read through AT-SPI
 
 # A window's container in i3's tree, as "x,y wxh", and its client area in it.
 container() {  # container ID rect|window_rect
