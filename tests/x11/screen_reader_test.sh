@@ -16,8 +16,7 @@ start_x_session || exit 1
 # it and takes its own bus and registry with it.
 trap '[ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_x_session' EXIT
 # What a screen reader does at its start.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+switch_accessibility_on
 check_equal "accessibility switched on" "true" \
     "$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
         string:org.a11y.Status string:IsEnabled 2>/dev/null | awk '/boolean/ {print $NF}')"
@@ -31,13 +30,13 @@ has_line() { grep -qxF -- "$1" <<<"$2"; }
 # objects reach the bus after its windows are mapped, a box's after its window
 # is found. The last one read when it never does: tree_once_it_has TEXT.
 tree_once_it_has() {
-    local end=$((SECONDS + 10)) seen
-    while :; do
-        seen=$($tree)
-        grep -qF -- "$1" <<<"$seen" || [ "$SECONDS" -ge "$end" ] && break
-        sleep 0.1
-    done
+    local seen=""
+    wait_until --quiet 10 tree_has "$1"
     printf '%s\n' "$seen"
+}
+tree_has() {  # tree_has TEXT: whether the tree, read now into seen, holds TEXT
+    seen=$($tree)
+    grep -qF -- "$1" <<<"$seen"
 }
 seen=$(tree_once_it_has "push button|Calcola||")
 check_command "the window is a frame named by its caption" \
