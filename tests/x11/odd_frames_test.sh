@@ -22,6 +22,11 @@ trap stop_x_session EXIT
 # leaves this client area.
 fitted="205,195 464x353"
 stored="203,172 475x380"
+# Whether the window manager has told the window ID its frame: frame_extents_set ID.
+frame_extents_set() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='
+}
+
 # mode | the client area as the window maps | the client area and the outer
 # frame it settles at
 while IFS='|' read -r mode mapped client frame; do
@@ -38,10 +43,8 @@ while IFS='|' read -r mode mapped client frame; do
 
     reject_text abc "$mode"
     if [ -n "$box" ]; then
-        for _ in $(seq 100); do  # its frame told, or none to come
-            [ "$mode" = never ] || [ "$mode" = tiling ] || xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '=' && break
-            sleep 0.05
-        done
+        # Its frame told, where one is to come.
+        [ "$mode" = never ] || [ "$mode" = tiling ] || wait_until 5 frame_extents_set "$box"
         read -r box_x box_y < <(geometry_centre "$(frame_geometry "$box")")
         read -r window_x window_y < <(geometry_centre "$(frame_geometry "$window")")
         check_command "error box centred on the window, $mode ($box_x,$box_y against $window_x,$window_y)" \

@@ -23,12 +23,12 @@ within_a_pixel() {
     awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, /[ ,x]/); split(b, y, / /);
         for (i = 1; i <= 4; i++) if (x[i] - y[i] > 1 || y[i] - x[i] > 1) exit 1 }'
 }
-frame=""
-for _ in $(seq 100); do
+framed_within_a_pixel() {  # whether the outer frame, read now into frame, is within a pixel
     frame=$(frame_geometry "$window")
-    within_a_pixel "$frame" "$expected" && break
-    sleep 0.05
-done
+    within_a_pixel "$frame" "$expected"
+}
+frame=""
+wait_until --quiet 5 framed_within_a_pixel
 check_command "outer frame $frame within a device pixel of $expected" within_a_pixel "$frame" "$expected"
 
 read -r x y < <(control_centre Button2 "$factor")
