@@ -57,7 +57,11 @@ told_or_gone() {
 
 # Whether a window manager runs on the display, or the process PID has ended.
 window_manager_running_or_gone() {  # window_manager_running_or_gone PID
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || ! kill -0 "$1" 2>/dev/null
+    window_manager_running || ! kill -0 "$1" 2>/dev/null
+}
+# Whether a window manager runs on the display (DISPLAY).
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Whether the window manager, asked every 100 ms for up to 30 s, tells the

@@ -23,12 +23,12 @@ start_daemon() {  # start_daemon SETTING...: xsettingsd serving one setting a li
     xsettingsd -c "$config" 2>>"$x_session_dir/xsettingsd.log" &
     daemon=$!
     # Serving once the screen's manager selection has an owner.
-    for _ in $(seq 100); do
-        xprop -root -len 0 >/dev/null 2>&1  # a round trip, so the daemon's own are done
-        [ "$(xsettings_owner)" != 0 ] && return 0
-        sleep 0.05
-    done
+    wait_until --quiet 5 settings_selection_owned && return 0
     echo "xsettingsd never took the settings selection: $(cat "$x_session_dir/xsettingsd.log")" >&2
+}
+settings_selection_owned() {
+    xprop -root -len 0 >/dev/null 2>&1  # a round trip, so the daemon's own are done
+    [ "$(xsettings_owner)" != 0 ]
 }
 change_daemon() {  # change_daemon SETTING...: the daemon's file rewritten, and re-read
     printf '%s\n' "$@" >"$config"

@@ -11,13 +11,10 @@ program=$(realpath "$1")
 source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
-# Whether a window manager comes to the X server on DISPLAY within 3 s.
-window_manager_comes() {
-    for _ in $(seq 60); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    return 1
+# Whether the X server on display DISPLAY answers, or the process PID has
+# ended: answers_or_gone DISPLAY PID.
+answers_or_gone() {
+    xdpyinfo -display "$1" >/dev/null 2>&1 || ! kill -0 "$2" 2>/dev/null
 }
 
 for wm in openbox mutter kwin i3; do
@@ -34,13 +31,10 @@ for wm in openbox mutter kwin i3; do
         stop_x_session
         Xvfb ":$number" -screen 0 640x480x24 -nolisten tcp 2>/dev/null &
         next=$!
-        for _ in $(seq 100); do
-            xdpyinfo -display ":$number" >/dev/null 2>&1 && break
-            kill -0 "$next" 2>/dev/null || break
-            sleep 0.02
-        done
+        wait_until 2 answers_or_gone ":$number" "$next"
         if kill -0 "$next" 2>/dev/null; then
-            DISPLAY=:$number window_manager_comes
+            # Whether a window manager comes to it within 3 s.
+            DISPLAY=:$number wait_until --quiet 3 window_manager_running
             check_equal "$wm: a window manager on the next server of display :$number" 1 $?
             kill "$next"
             wait "$next" 2>/dev/null
