@@ -25,10 +25,8 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 orca -d speech -d braille --debug-file "$log" >"$x_session_dir/orca.out" 2>&1 &
 orca=$!
-for _ in $(seq 200); do
-    grep -q "Startup complete" "$log" 2>/dev/null && break
-    sleep 0.1
-done
+orca_started() { grep -q "Startup complete" "$log" 2>/dev/null; }
+wait_until 20 orca_started
 
 # What Orca has said, a line each. It writes its log through a buffer: the
 # last words reach the file once more follows.
@@ -36,11 +34,11 @@ spoken() { sed -nE "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)' ?\{'established'.*$/\1/p
 # Waits up to 10 s for Orca to have said TEXT, as many times as COUNT (1),
 # pressing Shift (said "left shift") now and then for its log to follow.
 await_spoken() {  # await_spoken TEXT [COUNT]
-    for _ in $(seq 20); do
-        [ "$(spoken | grep -cxF -- "$1")" -ge "${2:-1}" ] && return 0
-        xdotool key shift
-        sleep 0.5
-    done
+    wait_until --quiet --every 0.5 10 said_or_shift "$1" "${2:-1}"
+}
+said_or_shift() {  # said_or_shift TEXT COUNT: whether said so often, else Shift pressed
+    [ "$(spoken | grep -cxF -- "$1")" -ge "$2" ] && return 0
+    xdotool key shift
     return 1
 }
 # Presses KEY and waits for Orca to say TEXT once more: one step at the pace
