@@ -28,6 +28,12 @@ weston_ready_or_gone() {
     [ "$1" = no ] || WAYLAND_DISPLAY=$wayland_session_socket weston-debug -l >/dev/null 2>&1
 }
 
+# Whether a client has committed its first buffer, as its protocol trace
+# (WAYLAND_DEBUG=client) in the file LOG says: frame_committed LOG.
+frame_committed() {
+    grep -qs 'wl_surface@[0-9]*\.commit()' "$1"
+}
+
 stop_wayland_session() {
     kill "${wayland_session_pid:-}" 2>/dev/null || true
     wait "${wayland_session_pid:-}" 2>/dev/null || true

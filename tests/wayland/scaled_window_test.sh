@@ -26,15 +26,11 @@ fi
 # geometry), in device pixels, once its first buffer is committed (up to 10 s;
 # the program is then ended): window_in_device_pixels.
 window_in_device_pixels() {
-    local log=$wayland_session_runtime/program.log commits=""
+    local log=$wayland_session_runtime/program.log
     env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
         QT_SCALE_FACTOR=$qt_scale WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
     app=$!
-    for _ in $(seq 200); do
-        commits=$(grep -c 'wl_surface@[0-9]*\.commit()' "$log")
-        [ "$commits" -gt 0 ] && break
-        sleep 0.05
-    done
+    wait_until --quiet 10 frame_committed "$log"
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
     grep -oE '(set_window_geometry|set_buffer_scale)\([^)]*\)' "$log" | awk -F'[(), ]+' '

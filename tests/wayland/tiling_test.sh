@@ -43,12 +43,13 @@ fi
 XDG_RUNTIME_DIR=$sway_runtime WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     "${as_user[@]}" sway -c "$sway_runtime/config" >"$runtime/sway.log" 2>&1 &
 sway=$!
-for _ in $(seq 200); do
+# Whether sway answers on its socket, found now into SWAYSOCK, or has ended.
+sway_ready_or_gone() {
     SWAYSOCK=$(ls "$sway_runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
-    [ -n "$SWAYSOCK" ] && [ -S "$sway_runtime/wayland-1" ] && swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1 && break
-    kill -0 "$sway" 2>/dev/null || break
-    sleep 0.05
-done
+    [ -n "$SWAYSOCK" ] && [ -S "$sway_runtime/wayland-1" ] && swaymsg -s "$SWAYSOCK" -t get_version >/dev/null 2>&1 ||
+        ! kill -0 "$sway" 2>/dev/null
+}
+wait_until --quiet 10 sway_ready_or_gone
 export SWAYSOCK
 swaymsg -t get_version >/dev/null 2>&1 || { echo "FAILED: sway did not start: $(cat "$runtime/sway.log")"; exit 1; }
 export WAYLAND_DISPLAY=$sway_runtime/wayland-1
@@ -96,16 +97,17 @@ scroll_bars() {  # scroll_bars GEOMETRY
     echo "${bars:-none}"
 }
 
+tiled() {  # tiled PID: whether a window of process PID has its tile
+    [ -n "$(window_rect "$1" tile)" ]
+}
+
 surface_settled() {  # surface_settled PID EXPECTED: the surface once it is EXPECTED (5 s)
     settled "$2" window_rect "$1" surface
 }
 
 env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_SESSION_TYPE=wayland "$program" 2>"$runtime/program.log" &
 app=$!
-for _ in $(seq 200); do
-    [ -n "$(window_rect "$app" tile)" ] && break
-    sleep 0.05
-done
+wait_until --quiet 10 tiled "$app"
 # The whole output less sway's title bar (25 px) and its 2 px border.
 surface=$(surface_settled "$app" "2,25 1020x741")
 check_equal "the window's tile, the whole output" "2,25 1020x741" "$surface"
@@ -121,10 +123,7 @@ for case in "width 320:2,25 316x741:bottom" "height 300:2,25 1020x273:right"; do
     IFS=: read -r resize expected bars <<<"$case"
     # The second window beside it for the narrow tile, under it for the low one.
     [ "$bars" = right ] && swaymsg "[pid=$app] focus; layout splitv" >/dev/null
-    for _ in $(seq 200); do
-        [ -n "$(window_rect "$second" tile)" ] && break
-        sleep 0.05
-    done
+    wait_until 10 tiled "$second"
     swaymsg "[pid=$app] resize set $resize px" >/dev/null
     surface=$(surface_settled "$app" "$expected")
     check_equal "the tile after resize set $resize" "$expected" "$surface"
@@ -142,11 +141,11 @@ surface_settled "$app" "2,25 1020x741" >/dev/null
 # seventh in the tab order, Enter presses it.
 swaymsg "[pid=$app] focus" >/dev/null
 wtype -k Shift_L -d 20 abc -k Tab -k Tab -k Tab -k Tab -k Tab -k Tab -k Return
-for _ in $(seq 200); do
+box_floating() {  # whether the program's error box floats, its rectangle read now into box
     box=$(window_rect "$app" tile floating)
-    [ -n "$box" ] && break
-    sleep 0.05
-done
+    [ -n "$box" ]
+}
+wait_until --quiet 10 box_floating
 check_equal "error box shown" yes "$([ -n "$box" ] && echo yes || echo no)"
 if [ -n "$box" ]; then
     IFS=', x' read -r box_x box_y box_w box_h <<<"$box"

@@ -16,19 +16,12 @@ trap stop_wayland_session EXIT
 start_wayland_session || { echo "FAILED: weston did not start"; exit 1; }
 runtime=$wayland_session_runtime
 
-wait_for_frame() {  # wait_for_frame LOG: the first buffer committed, as the trace says
-    for _ in $(seq 200); do
-        grep -qs 'wl_surface@[0-9]*\.commit()' "$1" && break
-        sleep 0.05
-    done
-}
-
 # Drawn in shared memory as on X11, with no OpenGL driver loaded but with its
 # decorations, and nothing said about it; still running after 3 s.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
     WAYLAND_DEBUG=client "$program" >"$runtime/program.log" 2>&1 &
 app=$!
-wait_for_frame "$runtime/program.log"
+wait_until 10 frame_committed "$runtime/program.log"
 sleep 3
 # What it has loaded by now, drawn and running for a while.
 drivers=$(grep -oE '[^/]*(_mesa|libLLVM|_dri|libgallium)[^/]*\.so[^/ ]*$' "/proc/$app/maps" | sort -u | tr '\n' ' ')
@@ -53,8 +46,8 @@ for asked in QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl QT_WIDGETS_RHI=1; 
     env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
         WAYLAND_DEBUG=client "$asked" "$program" >"$runtime/asked.log" 2>&1 &
     app=$!
-    wait_for_frame "$runtime/asked.log"
-    check_command "window shown with $asked" grep -q 'wl_surface@[0-9]*\.commit()' "$runtime/asked.log"
+    wait_until --quiet 10 frame_committed "$runtime/asked.log"
+    check_command "window shown with $asked" frame_committed "$runtime/asked.log"
     drivers=$(grep -oE '[^/]*(_mesa|libLLVM|_dri|libgallium)[^/]*\.so[^/ ]*$' "/proc/$app/maps" | sort -u | tr '\n' ' ')
     check_command "runs with $asked" kill -0 "$app"
     kill "$app" 2>/dev/null
@@ -69,7 +62,7 @@ for named in "" gtk3; do
     env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
         XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=$named WAYLAND_DEBUG=client "$program" >"$runtime/desktop.log" 2>&1 &
     app=$!
-    wait_for_frame "$runtime/desktop.log"
+    wait_until 10 frame_committed "$runtime/desktop.log"
     gtk=$(grep -cE '/(libqgtk3|libgtk-3)\.so' "/proc/$app/maps")
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
@@ -85,7 +78,7 @@ done
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$wayland_session_socket XDG_SESSION_TYPE=wayland \
     WAYLAND_DEBUG=client "$program" >"$runtime/lost.log" 2>&1 &
 app=$!
-wait_for_frame "$runtime/lost.log"
+wait_until 10 frame_committed "$runtime/lost.log"
 kill -9 "$wayland_session_pid"
 { wait "$wayland_session_pid"; } 2>/dev/null
 timeout 5 tail --pid="$app" -f /dev/null
