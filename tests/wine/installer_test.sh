@@ -59,10 +59,8 @@ check_equal "the installed program in the real-window test" 0 $?
 # the folder is waited for (up to 20 s).
 wine "$folder/Uninstall.exe" /S
 check_equal "uninstaller's exit code" 0 $?
-for _ in $(seq 100); do
-    [ -e "$folder" ] || break
-    sleep 0.2
-done
+folder_gone() { [ ! -e "$folder" ]; }
+wait_until --quiet 20 folder_gone
 wineserver --wait
 check_command "program folder removed" test ! -e "$folder"
 check_command "shortcut removed" test ! -e "$shortcut"
