@@ -11,7 +11,9 @@ source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/checks.sh"
 
 start_x_session || exit 1
-trap '[ -n "${app:-}" ] && kill "$app" 2>/dev/null; [ -n "${orca:-}" ] && kill "$orca" 2>/dev/null; stop_x_session' EXIT
+# Orca waited for to its end: the next test's would not start beside it.
+trap '[ -n "${app:-}" ] && kill "$app" 2>/dev/null; [ -n "${orca:-}" ] && kill "$orca" 2>/dev/null && wait "$orca"
+    stop_x_session' EXIT
 # Orca's settings, fresh: its defaults.
 export HOME=$x_session_dir/home
 mkdir "$HOME"
