@@ -61,9 +61,6 @@ trim_qt_source() {  # trim_qt_source SOURCE_DIR
     sed -i '/src\/hb-subset/d' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
 }
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-# A new folder whenever the version, the options or the toolchain change.
-qt_key=$( (echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; declare -f trim_qt_source; cat "$toolchain") | sha256sum | cut -c1-12)
-qt=$cache/qt-${qt_version%%+*}-mingw-$qt_key
 
 build_qt() {
     local work=$cache/qt-work
@@ -72,6 +69,12 @@ build_qt() {
     echo "== Qt $qt_version for Windows, once, into $qt"
     fetch_debian_source qt6-base "$qt_version" "$work"
     trim_qt_source "$work/source"
+    # The linker stamps each DLL's exports with the time it ran, unless told
+    # one: the source package's own date, so that every build of this Qt is
+    # the same bytes.
+    local SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/source/debian/changelog" -STimestamp)
+    export SOURCE_DATE_EPOCH
     # Debian's own Qt tools (moc, rcc, uic) serve as the build machine's.
     cmake -S "$work/source" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -88,6 +91,9 @@ build_qt() {
     touch "$qt/.complete"
     rm -rf "$work"
 }
+# A new folder whenever the version, the options, the build or the toolchain change.
+qt_key=$( (echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; declare -f trim_qt_source build_qt; cat "$toolchain") | sha256sum | cut -c1-12)
+qt=$cache/qt-${qt_version%%+*}-mingw-$qt_key
 [ -e "$qt/.complete" ] || build_qt
 
 # Wine in a prefix of its own, with one server for the whole run rather than
