@@ -119,6 +119,13 @@ trap 'wineserver --kill' EXIT
 # Configure, build, test under Wine, make the zip (CMakePresets.json).
 export METALLICHE_WINDOWS_QT=$qt
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
+# A build folder configured against another Qt for Windows (one built before
+# a change of its options) starts afresh: CMake keeps the Qt it found first.
+cache_file=build/windows-cross/CMakeCache.txt
+if [ -f "$cache_file" ] && grep -q '^Qt6Core_DIR:PATH=' "$cache_file" &&
+    ! grep -q "^Qt6Core_DIR:PATH=$qt/" "$cache_file"; then
+    rm "$cache_file"
+fi
 cmake --workflow --preset windows-cross
 
 # The zip as a user has it: unpacked anywhere, run by Wine alone.
