@@ -73,6 +73,10 @@ std::vector<SeenBox> CloseBoxesDuring(const std::function<void()>& action);
 // The texts of Edit1..Edit7.
 std::vector<QString> FieldTexts(const TForm1& form);
 
+// How many pixels two images of one size differ in; a failure when their
+// sizes differ.
+int DifferingPixels(const QImage& a, const QImage& b);
+
 // Types any text, one character a key event as an input method delivers it;
 // QTest::keyClicks takes ASCII only.
 void TypeText(QWidget* widget, const QString& text);

@@ -124,20 +124,6 @@ void ExpectWholeInTheLanguagesDirection(const SeenMenu& menu)
     }
 }
 
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
-}
-
 // A plain window of Qt's, which draws its menus whole.
 struct StockWindow {
     QWidget window;

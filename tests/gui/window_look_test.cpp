@@ -25,21 +25,6 @@ namespace {
 
 using namespace Colours;
 
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) {
-        ADD_FAILURE() << "images of different sizes";
-        return -1;
-    }
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
-}
-
 QImage Grab(const TForm1& form)
 {
     return form.ClientSurface()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -11,19 +11,13 @@ from collections import Counter
 
 from Xlib import X, display
 
+from relative_luminance import luminance
+
 window_id, x, y, width, height = (int(value, 0) for value in sys.argv[1:6])
 d = display.Display()
 image = d.create_resource_object("window", window_id).get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
 depth_bytes = len(image.data) // (width * height)  # 4 for the usual 24-bit visual
 pixels = [bytes(image.data[at:at + 3]) for at in range(0, width * height * depth_bytes, depth_bytes)]
-
-
-def luminance(pixel):
-    def linear(byte):
-        channel = byte / 255
-        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
-    blue, green, red = (linear(byte) for byte in pixel)  # ZPixmap's byte order on a little-endian server
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
 
 
 background = luminance(Counter(pixels).most_common(1)[0][0])

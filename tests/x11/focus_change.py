@@ -19,13 +19,7 @@ import sys
 
 from Xlib import X, display
 
-
-def luminance(pixel):
-    def linear(byte):
-        channel = byte / 255
-        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
-    blue, green, red = (linear(byte) for byte in pixel)  # ZPixmap's byte order on a little-endian server
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+from relative_luminance import luminance
 
 
 def contrast(a, b):
